@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct FileFilter {
+    QString name;     // "Bitmaps (*.bmp)"
+    QString patterns; // "*.bmp" or "*.bmp;*.gif"
+};
+
+// Open and save dialogs. An empty result means the user cancelled.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // Lets the user pick an existing file only.
+    virtual QString openFile(const QString& title, const QList<FileFilter>& filters) = 0;
+    // Confirms overwriting an existing file; adds no extension.
+    virtual QString saveFile(const QString& title, const QList<FileFilter>& filters) = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+class Prompts;
+class FileDialogs;
+class Clipboard;
+class Processes;
+class ProgramFolder;
+class FontCatalogue;
+class Pointer;
+
+// The host-system services the program uses, handed to whoever needs them.
+// The real program uses the Qt implementations (makeQtPlatform); tests build fakes.
+struct Platform {
+    Prompts* prompts = nullptr;
+    FileDialogs* fileDialogs = nullptr;
+    Clipboard* clipboard = nullptr;
+    Processes* processes = nullptr;
+    ProgramFolder* programFolder = nullptr;
+    FontCatalogue* fonts = nullptr;
+    Pointer* pointer = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct ProcessOutcome {
+    enum class Status { Finished, FailedToStart, Crashed };
+    Status status = Status::FailedToStart;
+    int exitCode = 0;
+    QString errorText;
+};
+
+// Runs external programs with an argument list, never through a shell.
+class Processes {
+public:
+    virtual ~Processes() = default;
+    // Starts the program and waits for its end while the event loop keeps the windows
+    // painted (user input meanwhile is the caller's business).
+    virtual ProcessOutcome runAndWait(const QString& program, const QStringList& arguments) = 0;
+};

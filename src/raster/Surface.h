@@ -1,0 +1,107 @@
+#pragma once
+
+#include "raster/ColorValue.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+// The font a surface prints with.
+struct SurfaceFont {
+    QString name = QStringLiteral("DejaVu Sans");
+    double size = 8.25; // points, at 96 DPI
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+};
+
+// A drawing surface with a persistent picture: the pixels (RGB32, inner size, 96 DPI)
+// and the drawing state that stays until something sets it again. Every operation
+// clips to the surface and never throws. A value type: copies share pixels until
+// one of them is written.
+class Surface {
+public:
+    Surface();
+    Surface(int width, int height, ColorValue backColor = 0xFFFFFF);
+
+    // Inner size in pixels (the scale width and height).
+    int width() const;
+    int height() const;
+    QSize size() const;
+    bool contains(int x, int y) const;
+
+    QImage& image();
+    const QImage& image() const;
+    // Replaces the pixels (converted to RGB32 at 96 DPI); the drawing state stays.
+    void setImage(const QImage& image);
+
+    // Drawing state.
+    float CurrentX = 0.0f;
+    float CurrentY = 0.0f;
+    ColorValue ForeColor = 0;
+    ColorValue FillColor = 0;
+    ColorValue BackColor = 0xFFFFFF;
+    int FillStyle = 1; // 0 solid, 1 transparent
+    SurfaceFont Font;
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int width); // at least 1
+
+    // Pixel read (-1 outside) and write (nothing outside).
+    ColorValue GetPixel(int x, int y) const;
+    void SetPixelV(int x, int y, ColorValue color);
+
+    // Fills the whole surface with BackColor and moves the current position to (0, 0).
+    void Cls();
+    // New inner size; the top-left content stays, new area is BackColor.
+    void resize(int width, int height);
+    // Fills a rectangle (clipped) with one colour.
+    void fillRect(const QRect& rect, ColorValue color);
+    // Each channel of each pixel in the rectangle (clipped) becomes 255 minus itself.
+    void invertRect(const QRect& rect);
+    void invert();
+    void flipHorizontal();
+    void flipVertical();
+
+    // Plain source copy of a w x h block from src (sx, sy) to dst (dx, dy), clipped against
+    // both surfaces; destination pixels whose source lies outside stay unchanged.
+    // dst and src may be the same surface, with overlapping blocks.
+    static void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy);
+    // Nearest-neighbour stretch of the source block (sx, sy, sw, sh) onto the destination
+    // block (dx, dy, dw, dh): destination pixel d takes source pixel floor((d + 0.5) * S / D)
+    // on each axis. Clipped like BitBlt. Sizes must be positive, else nothing happens.
+    static void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh,
+                           const Surface& src, int sx, int sy, int sw, int sh);
+
+    // Line with DrawWidth in the given colour; both end points are drawn; moves the
+    // current position to the end point.
+    void Line(float x1, float y1, float x2, float y2, ColorValue color);
+    void Line(float x1, float y1, float x2, float y2);      // in ForeColor
+    void LineTo(float x2, float y2, ColorValue color);      // from the current position
+    void LineTo(float x2, float y2);
+    // A disc of DrawWidth at the point; moves the current position there.
+    void PSet(float x, float y, ColorValue color);
+    void PSet(float x, float y);
+    // Box through two corners (both included): with FillStyle 0 the inside is filled with
+    // FillColor first, then the outline is drawn in the colour with DrawWidth.
+    void Box(float x1, float y1, float x2, float y2, ColorValue color);
+    // Box through two corners filled with one colour.
+    void BoxFilled(float x1, float y1, float x2, float y2, ColorValue color);
+    // Ellipse inscribed in the box (right and bottom exclusive), outline in ForeColor with
+    // DrawWidth, filled with FillColor when FillStyle is 0. An empty box draws nothing.
+    void Ellipse(int left, int top, int right, int bottom);
+
+    // Fills the 4-connected area that has exactly the colour of the start pixel.
+    // Returns at once when the start is outside or already has the colour.
+    void FloodFill(int x, int y, ColorValue color);
+
+    // Prints one line at the current position (top of the text at CurrentY, transparent
+    // background) in ForeColor and Font; then CurrentY moves down by one line height.
+    void Print(const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+
+private:
+    QImage image_;
+    int drawWidth_ = 1;
+};
