@@ -146,7 +146,6 @@ void RunStartup(frmSplash& splash, frmMain& mainWindow)
     const QScreen* screen = QGuiApplication::primaryScreen();
     splash.move(screen->geometry().topLeft() + SplashPosition(screen->geometry().size()));
     splash.show();
-    splash.raise();
     splash.activateWindow();
     QCoreApplication::processEvents();
 
