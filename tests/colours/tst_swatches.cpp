@@ -1,13 +1,11 @@
+#include "FakePlatform.h"
+
 #include "colours/SwatchFile.h"
 #include "colours/SwatchPanel.h"
-#include "platform/ProgramFolder.h"
 #include "widgets/SurfaceWidget.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 class SwatchesTest : public QObject {
@@ -71,17 +69,15 @@ private slots:
         QFETCH(int, max);
         QFETCH(int, smallChange);
         QFETCH(int, largeChange);
-        QTemporaryDir dir;
-        QDir(dir.path()).mkpath(QStringLiteral("swatches"));
-        QFile file(dir.filePath(QStringLiteral("swatches/default.SWT")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        FakePlatform fake;
+        QByteArray lines;
         for (int i = 0; i < count; ++i)
-            file.write(QByteArray::number(i * 1000) + " Swatch " + QByteArray::number(i) + "\r\n");
-        file.close();
+            lines += QByteArray::number(i * 1000) + " Swatch " + QByteArray::number(i) + "\r\n";
+        fake.makeFile(QStringLiteral("swatches/default.SWT"), lines);
         QWidget rightBar;
         SwatchPanel panel(&rightBar);
 
-        panel.LoadSwatches(FixedProgramFolder(dir.path()), QStringLiteral("Default.swt"));
+        panel.LoadSwatches(fake.programFolder, QStringLiteral("Default.swt"));
 
         QCOMPARE(panel.SwatchCount(), count);
         QCOMPARE(panel.Swatch(0).geometry(), QRect(0, 0, 13, 13));
@@ -108,11 +104,11 @@ private slots:
 
     void aMissingFileLeavesThePaletteEmpty()
     {
-        QTemporaryDir dir;
+        FakePlatform fake;
         QWidget rightBar;
         SwatchPanel panel(&rightBar);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tarnwick: cannot read the swatch file")));
-        panel.LoadSwatches(FixedProgramFolder(dir.path()), QStringLiteral("Default.swt"));
+        panel.LoadSwatches(fake.programFolder, QStringLiteral("Default.swt"));
         QCOMPARE(panel.SwatchCount(), 0);
         QCOMPARE(panel.SwatchScroll().height(), 21);
         QVERIFY(!panel.ScrollSwatch().isEnabled());

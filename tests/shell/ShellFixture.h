@@ -1,72 +1,34 @@
 #pragma once
 
-// A program folder in a temporary directory and a main window started on it with
-// fake fonts, recording what the splash showed.
+// A main window on a fake platform with a program folder of its own, started the way
+// the program starts, recording what the splash showed.
+
+#include "FakePlatform.h"
 
 #include "document/AppState.h"
-#include "platform/FontCatalogue.h"
-#include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "widgets/InterfaceFont.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <memory>
 
-class ListedFonts : public FontCatalogue {
-public:
-    QStringList names{QStringLiteral("Alpha Sans"), QStringLiteral("beta serif"), QStringLiteral("Gamma Mono")};
-    QStringList families() const override { return names; }
-};
-
-class ProgramFiles {
-public:
-    QString path() const { return dir_.path(); }
-
-    void addFilter(const QString& name, bool executable = true)
-    {
-        QDir(dir_.path()).mkpath(QStringLiteral("filters"));
-        QFile file(dir_.filePath(QStringLiteral("filters/") + name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nexit 0\n");
-        file.close();
-        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
-        if (executable)
-            permissions |= QFile::ExeOwner;
-        file.setPermissions(permissions);
-    }
-
-    void writeSwatches(const QByteArray& bytes, const QString& name = QStringLiteral("Default.swt"))
-    {
-        QDir(dir_.path()).mkpath(QStringLiteral("swatches"));
-        QFile file(dir_.filePath(QStringLiteral("swatches/") + name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
-
 class StartedShell {
 public:
-    explicit StartedShell(const QString& programFolder) : folder_(programFolder)
+    StartedShell()
     {
         QApplication::setFont(interfaceFont());
-        platform_.programFolder = &folder_;
-        platform_.fonts = &fonts;
-        main = std::make_unique<frmMain>(state, platform_);
+        fake.fonts.names = {QStringLiteral("Alpha Sans"), QStringLiteral("beta serif"), QStringLiteral("Gamma Mono")};
+        main = std::make_unique<frmMain>(state, fake.platform());
         QObject::connect(main.get(), &frmMain::programEnded, [this] { ++programEnds; });
     }
+
+    void addFilter(const QString& name) { fake.makeScript(QStringLiteral("filters/") + name, "#!/bin/sh\nexit 0\n"); }
+    void writeSwatches(const QByteArray& bytes) { fake.makeFile(QStringLiteral("swatches/Default.swt"), bytes); }
 
     void start()
     {
@@ -80,15 +42,11 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    ListedFonts fonts;
+    FakePlatform fake;
     AppState state;
     std::unique_ptr<frmMain> main;
     QPointer<frmSplash> splash;
     QStringList statuses;
     QList<QPoint> splashPositions;
     int programEnds = 0;
-
-private:
-    FixedProgramFolder folder_;
-    Platform platform_;
 };

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "FakePlatform.h"
 
 #include "shell/Filters.h"
 #include "shell/MainMenus.h"
@@ -41,25 +41,24 @@ private slots:
         QFETCH(QStringList, executables);
         QFETCH(QStringList, others);
         QFETCH(QStringList, expected);
-        ProgramFiles files;
+        FakePlatform fake;
         for (const QString& name : executables)
-            files.addFilter(name);
+            fake.makeScript(QStringLiteral("filters/") + name, "#!/bin/sh\n");
         for (const QString& name : others)
-            files.addFilter(name, false);
-        QDir(files.path()).mkpath(QStringLiteral("filters/folder.exe"));
-        QCOMPARE(captionsOf(ListFilterPrograms(files.path() + QStringLiteral("/filters"))), expected);
+            fake.makeFile(QStringLiteral("filters/") + name, "text");
+        fake.makeFolder(QStringLiteral("filters/folder.exe"));
+        QCOMPARE(captionsOf(ListFilterPrograms(fake.folder() + QStringLiteral("/filters"))), expected);
     }
 
     void fillsTheFiltersMenuBeforeThePlaceholders()
     {
-        ProgramFiles files;
-        files.addFilter(QStringLiteral("blur.exe"));
-        files.addFilter(QStringLiteral("x.exe"));
-        FixedProgramFolder folder(files.path());
+        FakePlatform fake;
+        fake.makeScript(QStringLiteral("filters/blur.exe"), "#!/bin/sh\n");
+        fake.makeScript(QStringLiteral("filters/x.exe"), "#!/bin/sh\n");
         QMenuBar bar;
         MainMenus menus(bar);
 
-        LoadFilters(folder, menus);
+        LoadFilters(fake.programFolder, menus);
 
         QCOMPARE(menus.Filter.size(), 2);
         QCOMPARE(menus.Filters->actions().at(0), menus.Filter[0]);
@@ -74,13 +73,12 @@ private slots:
 
     void anEmptyFolderKeepsDefault()
     {
-        ProgramFiles files;
-        QDir(files.path()).mkpath(QStringLiteral("filters"));
-        FixedProgramFolder folder(files.path());
+        FakePlatform fake;
+        fake.makeFolder(QStringLiteral("filters"));
         QMenuBar bar;
         MainMenus menus(bar);
 
-        LoadFilters(folder, menus);
+        LoadFilters(fake.programFolder, menus);
 
         QCOMPARE(menus.Filter.size(), 1);
         QCOMPARE(menus.Filter[0]->text(), QStringLiteral("Default"));

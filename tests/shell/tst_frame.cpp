@@ -42,7 +42,6 @@ private:
 class FrameTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<ProgramFiles> files_;
     std::unique_ptr<StartedShell> shell_;
 
     // Gives the client area (and so the top bar) the width.
@@ -65,17 +64,15 @@ private:
 private slots:
     void init()
     {
-        files_ = std::make_unique<ProgramFiles>();
-        files_->addFilter(QStringLiteral("x.exe"));
-        files_->writeSwatches("\r\n");
-        shell_ = std::make_unique<StartedShell>(files_->path());
+        shell_ = std::make_unique<StartedShell>();
+        shell_->addFilter(QStringLiteral("x.exe"));
+        shell_->writeSwatches("\r\n");
         shell_->start();
     }
 
     void cleanup()
     {
         shell_.reset();
-        files_.reset();
     }
 
     void frameGeometry_data()

@@ -1,5 +1,8 @@
 #include "ShellFixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "colours/ColourPanel.h"
 #include "colours/SwatchPanel.h"
 #include "options/ToolButtons.h"
@@ -43,8 +46,7 @@ private slots:
 
     void showsTheStatusTextsInOrderOnACentredSplash()
     {
-        ProgramFiles files;
-        StartedShell shell(files.path());
+        StartedShell shell;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("filters")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("swatch")));
         frmSplash probe;
@@ -63,11 +65,10 @@ private slots:
 
     void reachesTheIdleMainWindow()
     {
-        ProgramFiles files;
-        files.addFilter(QStringLiteral("x.exe"));
-        files.addFilter(QStringLiteral("blur.exe"));
-        files.writeSwatches("255 Red\r\n65280 Leaf green\r\n\r\n");
-        StartedShell shell(files.path());
+        StartedShell shell;
+        shell.addFilter(QStringLiteral("x.exe"));
+        shell.addFilter(QStringLiteral("blur.exe"));
+        shell.writeSwatches("255 Red\r\n65280 Leaf green\r\n\r\n");
         shell.start();
         frmMain& main = *shell.main;
 
@@ -137,10 +138,9 @@ private slots:
 
     void drawsTheHandDrawnEdges()
     {
-        ProgramFiles files;
-        files.addFilter(QStringLiteral("x.exe"));
-        files.writeSwatches("\r\n");
-        StartedShell shell(files.path());
+        StartedShell shell;
+        shell.addFilter(QStringLiteral("x.exe"));
+        shell.writeSwatches("\r\n");
         shell.start();
         frmMain& main = *shell.main;
         const ColorValue shadow = resolveSystemColor(SystemColor::ButtonShadow);
@@ -185,8 +185,7 @@ private slots:
 
     void startsWithoutFiltersOrSwatches()
     {
-        ProgramFiles files;
-        StartedShell shell(files.path());
+        StartedShell shell;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tarnwick: no readable filters folder")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tarnwick: cannot read the swatch file")));
         shell.start();
