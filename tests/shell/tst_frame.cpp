@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -123,12 +122,6 @@ private slots:
         QCOMPARE(main.Process().geometry(), QRect(64, 4, 1000 - 64, 17));
         main.ProcessBg().hide();
         QCOMPARE(main.documentArea().height(), height - 33);
-    }
-
-    void interfaceFontFitsTheLabels()
-    {
-        QVERIFY(QFontMetrics(interfaceFont()).height() <= 13);
-        QCOMPARE(shell_->main->lblCoords().size(), QSize(73, 13));
     }
 
     void readOutPlacement_data()

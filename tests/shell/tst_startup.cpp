@@ -14,6 +14,7 @@
 #include "widgets/SurfaceWidget.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -181,6 +182,32 @@ private slots:
         QCOMPARE(strip.width(), 57);
         QCOMPARE(strip.GetPixel(0, 5), RGB(4, 4, 4));
         QCOMPARE(strip.GetPixel(56, 5), RGB(255, 255, 255));
+    }
+
+    void captionsEndBeforeTheControlBesideThem()
+    {
+        StartedShell shell;
+        shell.addFilter(QStringLiteral("x.exe"));
+        shell.writeSwatches("\r\n");
+        shell.start();
+        QVERIFY(QFontMetrics(interfaceFont()).height() <= 13);
+        frmControls& controls = shell.main->controls();
+        int captions = 0;
+        for (int i = 0; i < frmControls::BarCount; ++i) {
+            const QWidget& bar = controls.DrawToolbar(i);
+            const QList<QWidget*> children = bar.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            for (const QLabel* caption : bar.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (caption->frameShape() != QFrame::NoFrame)
+                    continue;
+                ++captions;
+                const int end = caption->x() + QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+                for (const QWidget* other : children) {
+                    if (other->x() > caption->x())
+                        QVERIFY2(end <= other->x(), qPrintable(caption->text()));
+                }
+            }
+        }
+        QCOMPARE(captions, 20);
     }
 
     void startsWithoutFiltersOrSwatches()
