@@ -67,6 +67,9 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);
+    for (QWidget* popup : {static_cast<QWidget*>(selector_), static_cast<QWidget*>(fonts_),
+                           static_cast<QWidget*>(fontStyle_)})
+        popup->installEventFilter(this);
 }
 
 frmMain::~frmMain() = default;
@@ -167,6 +170,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         watched == processBg_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent);
     if (clientResized || progressToggled)
         layoutFrame();
+    const bool popupShown = event->type() == QEvent::ShowToParent && watched->parent() == client_ &&
+                            (watched == selector_ || watched == fonts_ || watched == fontStyle_);
+    if (popupShown)
+        static_cast<QWidget*>(watched)->raise();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,7 +2,9 @@
 
 #include "options/ToolSelection.h"
 #include "options/frmControls.h"
+#include "options/frmFontStyle.h"
 #include "options/frmFonts.h"
+#include "options/frmSelector.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
 #include "widgets/SurfaceWidget.h"
@@ -161,11 +163,26 @@ private slots:
         QCOMPARE(main.CoordsInfo().x(), expected);
     }
 
+    void popUpsShowAboveEverythingElse()
+    {
+        frmMain& main = *shell_->main;
+        QWidget& host = main.popupHost();
+        for (QWidget* popup : {static_cast<QWidget*>(&main.selector()), static_cast<QWidget*>(&main.fontStyle())}) {
+            main.documentArea().raise();
+            main.TopBar().raise();
+            popup->show();
+            QCOMPARE(host.children().last(), popup);
+            QVERIFY(!(popup->windowFlags() & Qt::Popup));
+            popup->hide();
+        }
+    }
+
     void exitWithoutDocumentsEndsTheProgram()
     {
         frmMain& main = *shell_->main;
         main.menus().Exit->trigger();
         QCOMPARE(shell_->programEnds, 1);
+        QVERIFY(shell_->fake.prompts.calls.isEmpty());
         QVERIFY(!main.isVisible());
         QVERIFY(main.fonts().isHidden());
         QCOMPARE(main.menus().Exit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
