@@ -40,6 +40,15 @@ struct AppState {
     int LightMode = 0;  // 0 brighten, 1 darken
     std::array<SelectorSetting, 11> SelectorSettings{};
 
+    // Selection flags of the four button groups: the entry of the group's selected
+    // button is set, every other entry clear. The selectors write them; the hover polls
+    // leave a button whose flag is set as it is.
+    using ButtonFlags = std::array<bool, 21>;
+    ButtonFlags ToolButtonDown{};
+    ButtonFlags ShapeButtonDown{}; // shared by the rectangle and the circle bar
+    ButtonFlags PenButtonDown{};
+    ButtonFlags LightButtonDown{};
+
     // Foreground (0) and background (1) colours, shown by the colour boxes.
     std::array<ColorValue, 2> SelColor{0x000000, 0xFFFFFF};
     int ActiveColorIndex = 0; // the colour box the mixer edits and the eyedropper writes

@@ -2,6 +2,7 @@
 
 #include "document/AppState.h"
 #include "options/frmControls.h"
+#include "raster/Rounding.h"
 
 #include <QLabel>
 
@@ -38,6 +39,11 @@ void InitSliderDefaults(AppState& state, frmControls& controls)
         setting.Value = d.value;
         QLabel& label = controls.lblSelector(i);
         label.setProperty("Tag", QString::fromLatin1(d.unit));
-        label.setText(QString::number(d.value) + QString::fromLatin1(d.unit));
+        label.setText(SelectorCaption(setting.Value, label));
     }
+}
+
+QString SelectorCaption(double value, const QLabel& label)
+{
+    return QString::number(toInt16Value(value)) + label.property("Tag").toString();
 }

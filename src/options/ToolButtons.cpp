@@ -1,6 +1,7 @@
 #include "options/ToolButtons.h"
 
-#include "widgets/SurfaceWidget.h"
+#include "options/HoverPoll.h"
+#include "widgets/PictureButton.h"
 
 #include <QImage>
 
@@ -34,10 +35,15 @@ ToolButtons::ToolButtons(QWidget* leftBar)
 {
     for (int i = 0; i < ToolCount; ++i) {
         const ToolButtonPlace& p = Places[i];
-        auto* button = new SurfaceWidget(leftBar, QStringLiteral("Cmd(%1)").arg(i),
+        auto* button = new PictureButton(leftBar, QStringLiteral("Cmd(%1)").arg(i),
                                          QRect(p.left, p.top, p.size, p.size), SystemColor::ButtonFace);
         button->setPicture(QImage(QStringLiteral(":/tools/button-%1.png").arg(i)));
         button->setToolTip(QString::fromLatin1(p.tooltip));
         buttons_[i] = button;
     }
+}
+
+void ToolButtons::HoverToolButtons(QPoint screen, const AppState::ButtonFlags& down)
+{
+    HoverButtons(buttons_, down, screen);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "document/AppState.h"
+#include "widgets/PictureButton.h"
+
+#include <QPoint>
 
 #include <array>
 
 class QWidget;
-class SurfaceWidget;
 
 // The fourteen tool buttons Cmd(0..13) on the main window's left bar; the index is the
 // tool number.
@@ -13,8 +15,12 @@ class ToolButtons {
 public:
     explicit ToolButtons(QWidget* leftBar);
 
-    SurfaceWidget& Cmd(int i) { return *buttons_.at(i); }
+    PictureButton& Cmd(int i) { return *buttons_.at(i); }
+
+    // One tick of the hover poll with the pointer at `screen`: each tool button but the
+    // selected one is drawn raised under the pointer and flat elsewhere.
+    void HoverToolButtons(QPoint screen, const AppState::ButtonFlags& down);
 
 private:
-    std::array<SurfaceWidget*, ToolCount> buttons_{};
+    std::array<PictureButton*, ToolCount> buttons_{};
 };

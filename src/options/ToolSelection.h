@@ -1,15 +1,19 @@
 #pragma once
 
 struct AppState;
+struct DocumentHooks;
 class QWidget;
 class ToolButtons;
 class frmControls;
 
-// Selecting the current tool and the three style choices: the choice in AppState,
-// the buttons' looks, the shown option bar and the place of the pointer read-out.
+// Selecting the current tool and the three style choices: the choice and the group's
+// pressed flag in AppState, the buttons' looks, the shown option bar, the place of the
+// pointer read-out and what the tool change does to the active document. Clicks on the
+// tool and style buttons come here.
 class ToolSelection {
 public:
-    ToolSelection(AppState& state, ToolButtons& tools, frmControls& controls, QWidget& topBar, QWidget& coordsInfo);
+    ToolSelection(AppState& state, ToolButtons& tools, frmControls& controls, QWidget& topBar, QWidget& coordsInfo,
+                  const DocumentHooks& hooks);
 
     void SelectTool(int Index);
     void SelectShapeStyle(int Index);
@@ -21,9 +25,13 @@ public:
     void PlaceCoordsInfo();
 
 private:
+    void connectButtons();
+    int coordsInfoLeft() const;
+
     AppState& state_;
     ToolButtons& tools_;
     frmControls& controls_;
     QWidget& topBar_;
     QWidget& coordsInfo_;
+    const DocumentHooks& hooks_;
 };

@@ -1,12 +1,15 @@
 #include "options/frmControls.h"
 
-#include "options/ButtonLooks.h"
+#include "options/HoverPoll.h"
+#include "options/ToolCursors.h"
 #include "options/frmSelector.h"
-#include "widgets/SurfaceWidget.h"
+#include "platform/Pointer.h"
+#include "widgets/PictureButton.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 constexpr int BarHeight = 29;
@@ -40,31 +43,36 @@ QLabel* valueLabel(QWidget* bar, const QString& name, int left, int width, Qt::A
     return label;
 }
 
-SurfaceWidget* pictureButton(QWidget* bar, const QString& name, const QRect& geometry, const QString& picture)
+PictureButton* pictureButton(QWidget* bar, const QString& name, const QRect& geometry, const QString& picture)
 {
-    auto* button = new SurfaceWidget(bar, name, geometry, SystemColor::ButtonFace);
+    auto* button = new PictureButton(bar, name, geometry, SystemColor::ButtonFace);
     button->setPicture(QImage(picture));
     return button;
 }
 
-SurfaceWidget* dropDown(QWidget* bar, const QString& name, int left)
+PictureButton* dropDown(QWidget* bar, const QString& name, int left)
 {
     return pictureButton(bar, name, QRect(left, 6, 17, 17), QStringLiteral(":/icons/dropdown.png"));
 }
 
-SurfaceWidget* styleButton(QWidget* bar, const QString& name, int left, int top, const QString& picture, int width = 28)
+PictureButton* styleButton(QWidget* bar, const QString& name, int left, int top, const QString& picture, int width = 28)
 {
     return pictureButton(bar, name, QRect(left, top, width, 21), picture);
 }
 }
 
-frmControls::frmControls(frmSelector& selector, QWidget* owner)
-    : QWidget(owner, Qt::Window), selector_(selector)
+frmControls::frmControls(AppState& state, const Pointer& pointer, frmSelector& selector, frmFonts& fonts,
+                         frmFontStyle& fontStyle, const QWidget& leftBar, QWidget* owner)
+    : QWidget(owner, Qt::Window), state_(state), pointer_(pointer), selector_(selector), fonts_(fonts),
+      fontStyle_(fontStyle), leftBar_(leftBar), cursors_(LoadToolCursors())
 {
     setObjectName(QStringLiteral("frmControls"));
     setWindowTitle(QStringLiteral("Form1"));
     resize(561, BarCount * (BarHeight + 4));
     buildBars();
+    connectButtons();
+    startHoverTimers();
+    selector_.setControls(*this);
 }
 
 void frmControls::buildBars()
@@ -183,19 +191,46 @@ void frmControls::buildBars()
     selectorDropDown(13, 8, 116);
 }
 
-void frmControls::DrawButton(int Index, bool Down)
+void frmControls::connectButtons()
 {
-    if (Down)
-        DrawDownLook(CmdDropDown(Index));
-    else
-        DrawUpLook(CmdDropDown(Index));
+    for (int i = 0; i < DropDownCount; ++i)
+        connect(dropDowns_[i], &PictureButton::clicked, this, [this, i] { ClickDropDown(i); });
+    connect(cmdFont_, &PictureButton::clicked, this, &frmControls::ShowHideFonts);
+    connect(cmdFontStyle_, &PictureButton::clicked, this, &frmControls::ShowHideFontStyle);
 }
 
-void frmControls::UnClickButton()
+// The four style groups' hover polls run for the whole run, also while their bars are
+// hidden.
+void frmControls::startHoverTimers()
 {
-    for (int j = 0; j < DropDownCount; ++j) {
-        DropDownPressed[j] = false;
-        DrawButton(j, false);
-    }
-    selector_.hide();
+    auto start = [this](void (frmControls::*poll)()) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, poll);
+        timer->start(100);
+        return timer;
+    };
+    CmdTimer = start(&frmControls::HoverRectStyleButtons);
+    CircleTimer = start(&frmControls::HoverCircleStyleButtons);
+    BrushTimer = start(&frmControls::HoverPenStyleButtons);
+    LightTimer = start(&frmControls::HoverLightButtons);
+}
+
+void frmControls::HoverRectStyleButtons()
+{
+    HoverButtons(rectStyle_, state_.ShapeButtonDown, pointer_.globalPosition());
+}
+
+void frmControls::HoverCircleStyleButtons()
+{
+    HoverButtons(circleStyle_, state_.ShapeButtonDown, pointer_.globalPosition());
+}
+
+void frmControls::HoverPenStyleButtons()
+{
+    HoverButtons(penStyle_, state_.PenButtonDown, pointer_.globalPosition());
+}
+
+void frmControls::HoverLightButtons()
+{
+    HoverButtons(lightMode_, state_.LightButtonDown, pointer_.globalPosition());
 }

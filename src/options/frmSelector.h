@@ -1,21 +1,48 @@
 #pragma once
 
+#include "options/SliderArithmetic.h"
 #include "widgets/SurfaceWidget.h"
 
+struct AppState;
+struct DocumentHooks;
+class frmControls;
+
 // The slider pop-up of the numeric options: a borderless child of the main window's
-// pop-up layer with a track and a draggable block.
+// pop-up layer with a track and a block that any mouse button drags. Every move of the
+// block writes the new value into the option setting and its value label at once.
 class frmSelector : public SurfaceWidget {
     Q_OBJECT
 public:
-    explicit frmSelector(QWidget* popupHost);
+    frmSelector(QWidget* popupHost, AppState& state, const DocumentHooks& hooks);
 
     SurfaceWidget& ScrollBar() { return *scrollBar_; }
     SurfaceWidget& ScrollBlock() { return *scrollBlock_; }
 
+    // The option bars whose value labels it writes.
+    void setControls(frmControls& controls) { controls_ = &controls; }
+
     // Its load handler: the window starts hidden.
     void Load();
 
+    // The track and block as they stand in the window.
+    SliderTrack track() const;
+
+    // Reads the setting at the block's place into the setting being edited and its
+    // label; the text size also goes to the active document.
+    void CalcPos();
+
+    // The index of the setting being edited, -1 before the first opening.
+    int Tag = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    AppState& state_;
+    const DocumentHooks& hooks_;
+    frmControls* controls_ = nullptr;
     SurfaceWidget* scrollBar_;
     SurfaceWidget* scrollBlock_;
+    bool Dragging = false;
+    int GrabX = 0; // where inside the block the drag took hold
 };

@@ -15,6 +15,7 @@
 #include "shell/Filters.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
+#include "widgets/EtchedLines.h"
 #include "widgets/InterfaceFont.h"
 #include "widgets/SurfaceWidget.h"
 
@@ -22,24 +23,6 @@
 #include <QScreen>
 
 namespace {
-// A button-shadow line with a 3-D highlight line below it, along the top edge.
-void drawEtchedTop(SurfaceWidget& widget)
-{
-    Surface& s = widget.surface();
-    const auto w = static_cast<float>(s.width());
-    s.Line(0, 0, w, 0, SystemColor::ButtonShadow);
-    s.Line(0, 1, w, 1, SystemColor::Highlight3D);
-}
-
-// The same etched pair upright, starting at column x.
-void drawEtchedUpright(SurfaceWidget& widget, float x)
-{
-    Surface& s = widget.surface();
-    const auto h = static_cast<float>(s.height());
-    s.Line(x, 0, x, h, SystemColor::ButtonShadow);
-    s.Line(x + 1, 0, x + 1, h, SystemColor::Highlight3D);
-}
-
 // A frame line around the window with raised edges inside it.
 void drawFramedEdge(SurfaceWidget& widget)
 {
@@ -89,9 +72,9 @@ void InitInterface(frmMain& main, frmSplash& splash)
     for (int i = 0; i < frmControls::DropDownCount; ++i)
         controls.DrawButton(i, false);
 
-    drawEtchedTop(main.colours().ColorsBg());
-    drawEtchedTop(main.TopBar());
-    drawEtchedUpright(main.CoordsInfo(), 0);
+    DrawEtchedTop(main.colours().ColorsBg());
+    DrawEtchedTop(main.TopBar());
+    DrawEtchedUpright(main.CoordsInfo(), 0);
 
     for (int i = 0; i < ToolCount; ++i) {
         SurfaceWidget& bar = controls.DrawToolbar(i);
@@ -99,11 +82,11 @@ void InitInterface(frmMain& main, frmSplash& splash)
         bar.move(5, 3);
         bar.hide();
         SurfaceWidget& icon = controls.ToolIcon(i);
-        drawEtchedUpright(icon, static_cast<float>(icon.ScaleWidth() - 2));
+        DrawEtchedUpright(icon, static_cast<float>(icon.ScaleWidth() - 2));
     }
 
     for (int i = 0; i < frmMain::SplitHCount; ++i)
-        drawEtchedTop(main.SplitH(i));
+        DrawEtchedTop(main.SplitH(i));
 }
 
 // The main window's load handler.

@@ -9,8 +9,10 @@
 #include "options/frmFontStyle.h"
 #include "options/frmFonts.h"
 #include "options/frmSelector.h"
+#include "platform/Pointer.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
+#include "widgets/EtchedLines.h"
 #include "widgets/SurfaceWidget.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 QLabel* transparentLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
@@ -59,11 +62,16 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     swatches_ = std::make_unique<SwatchPanel>(rightBar_);
 
     // The pop-ups lie above everything else in the client area.
-    selector_ = new frmSelector(client_);
-    controls_ = new frmControls(*selector_, this);
+    selector_ = new frmSelector(client_, state_, documentHooks_);
     fonts_ = new frmFonts(client_, *platform_.fonts);
     fontStyle_ = new frmFontStyle(client_);
-    selection_ = std::make_unique<ToolSelection>(state_, *tools_, *controls_, *topBar_, *coordsInfo_);
+    controls_ = new frmControls(state_, *platform_.pointer, *selector_, *fonts_, *fontStyle_, *leftBar_, this);
+    selection_ =
+        std::make_unique<ToolSelection>(state_, *tools_, *controls_, *topBar_, *coordsInfo_, documentHooks_);
+
+    CmdTimer_ = new QTimer(this);
+    connect(CmdTimer_, &QTimer::timeout, this, &frmMain::CmdTimer_Timer);
+    CmdTimer_->start(50);
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);
@@ -175,6 +183,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     if (popupShown)
         static_cast<QWidget*>(watched)->raise();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::CmdTimer_Timer()
+{
+    tools_->HoverToolButtons(platform_.pointer->globalPosition(), state_.ToolButtonDown);
+    DrawEtchedTop(*topBar_);
 }
 
 void frmMain::beginLongOperation() { ++longOperations_; }

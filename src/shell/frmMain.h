@@ -1,5 +1,6 @@
 #pragma once
 
+#include "options/DocumentHooks.h"
 #include "platform/Platform.h"
 
 #include <QMainWindow>
@@ -13,6 +14,7 @@ class MainMenus;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QTimer;
 class SurfaceWidget;
 class SwatchPanel;
 class ToolButtons;
@@ -66,6 +68,12 @@ public:
     frmSelector& selector() { return *selector_; }
     frmFonts& fonts() { return *fonts_; }
     frmFontStyle& fontStyle() { return *fontStyle_; }
+    // What the tool options do to the active document; the document side fills them in.
+    DocumentHooks& documentHooks() { return documentHooks_; }
+
+    // One tick of the 50 ms timer: the tool buttons' hover looks, then the top bar's
+    // etched edge.
+    void CmdTimer_Timer();
 
     // While a long operation runs the window refuses to close.
     void beginLongOperation();
@@ -118,6 +126,8 @@ private:
     frmControls* controls_ = nullptr;
     frmFonts* fonts_ = nullptr;
     frmFontStyle* fontStyle_ = nullptr;
+    DocumentHooks documentHooks_;
     std::unique_ptr<ToolSelection> selection_;
+    QTimer* CmdTimer_ = nullptr;
     int longOperations_ = 0;
 };

@@ -1,0 +1,134 @@
+// The option-bar host's drop-down buttons and the three pop-ups they open: at most one
+// of the slider, the font list and the font-style pop-up is open at a time.
+
+#include "options/ButtonLooks.h"
+#include "options/OptionSettings.h"
+#include "options/PopupPlacement.h"
+#include "options/frmControls.h"
+#include "options/frmFontStyle.h"
+#include "options/frmFonts.h"
+#include "options/frmSelector.h"
+#include "widgets/PictureButton.h"
+
+#include <QLabel>
+
+void frmControls::ClickDropDown(int Index)
+{
+    if (Index < 0 || Index >= DropDownCount)
+        return;
+    const SelectorSetting& setting = state_.SelectorSettings[Index];
+    if (setting.Max == setting.Min)
+        return;
+    if (DropDownPressed[Index]) {
+        UnClickButton();
+        return;
+    }
+    for (int j = 0; j < DropDownCount; ++j) {
+        if (j == Index)
+            continue;
+        DropDownPressed[j] = false;
+        DrawButton(j, false);
+    }
+    DropDownPressed[Index] = true;
+    DrawButton(Index, true);
+    OpenSelector(Index);
+}
+
+void frmControls::UnClickButton()
+{
+    for (int j = 0; j < DropDownCount; ++j) {
+        DropDownPressed[j] = false;
+        DrawButton(j, false);
+    }
+    selector_.hide();
+}
+
+void frmControls::DrawButton(int Index, bool Down)
+{
+    if (Down) {
+        DrawDownLook(CmdDropDown(Index));
+        return;
+    }
+    DrawUpLook(CmdDropDown(Index));
+    if (FontsShown)
+        ShowHideFonts();
+    if (FontStyleShown)
+        ShowHideFontStyle();
+}
+
+// The slider opens under its drop-down with the block at the setting's value.
+void frmControls::OpenSelector(int Index)
+{
+    const SelectorSetting& setting = state_.SelectorSettings[Index];
+    const PictureButton& button = CmdDropDown(Index);
+    const int x = SelectorLeftTwips(button.x(), button.width(), PixelsToTwips(selector_.width()), leftBar_.width());
+    selector_.move(TwipsToPixels(x), TwipsToPixels(SelectorTopTwips));
+
+    SurfaceWidget& block = selector_.ScrollBlock();
+    block.move(BlockLeftFor(selector_.track(), setting), block.y());
+    lblSelector(Index).setText(SelectorCaption(setting.Value, lblSelector(Index)));
+    selector_.show();
+    block.setFocus();
+    selector_.Tag = Index;
+}
+
+void frmControls::ShowHideFonts()
+{
+    if (FontsShown) {
+        FontsShown = false;
+        DrawUpLook(CmdFont());
+        fonts_.hide();
+        return;
+    }
+    DrawDownLook(CmdFont());
+    OpenFontsPopup();
+    // An open style pop-up closes with the first drop-down that goes up.
+    for (int j = 0; j < DropDownCount; ++j) {
+        DropDownPressed[j] = false;
+        DrawButton(j, false);
+    }
+    selector_.hide();
+    FontStyleShown = true;
+    ShowHideFontStyle();
+    fontStyle_.hide();
+    FontsShown = true;
+}
+
+void frmControls::ShowHideFontStyle()
+{
+    if (FontStyleShown) {
+        FontStyleShown = false;
+        DrawUpLook(CmdFontStyle());
+        fontStyle_.hide();
+        return;
+    }
+    DrawDownLook(CmdFontStyle());
+    OpenFontStylePopup();
+    // An open font list closes with the first drop-down that goes up.
+    for (int j = 0; j < DropDownCount; ++j) {
+        DropDownPressed[j] = false;
+        DrawButton(j, false);
+    }
+    selector_.hide();
+    FontsShown = false;
+    fonts_.hide();
+    FontStyleShown = true;
+}
+
+void frmControls::OpenFontsPopup()
+{
+    const PictureButton& button = CmdFont();
+    const int x = FontPopupLeftTwips(button.x(), button.width(), DrawToolbar(state_.CurrentTool).x(),
+                                     PixelsToTwips(fonts_.width()), leftBar_.width());
+    fonts_.move(TwipsToPixels(x), TwipsToPixels(FontPopupTopTwips));
+    fonts_.show();
+}
+
+void frmControls::OpenFontStylePopup()
+{
+    const PictureButton& button = CmdFontStyle();
+    const int x = FontPopupLeftTwips(button.x(), button.width(), DrawToolbar(state_.CurrentTool).x(),
+                                     PixelsToTwips(fontStyle_.width()), leftBar_.width());
+    fontStyle_.move(TwipsToPixels(x), TwipsToPixels(FontPopupTopTwips));
+    fontStyle_.show();
+}
