@@ -43,6 +43,7 @@ QLabel* valueLabel(QWidget* panel, int i)
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setIndent(1); // three digits fit inside the frame
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, toQColor(SystemColor::Window));
