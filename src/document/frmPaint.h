@@ -1,0 +1,73 @@
+#pragma once
+
+#include "document/Document.h"
+
+#include <QWidget>
+
+#include <functional>
+
+struct AppState;
+class PaintCanvas;
+class QPlainTextEdit;
+class QScrollBar;
+
+// The window of one image document, shown in the main window's document area. It owns
+// the document, lays its canvas out in the viewport with the two scroll bars, turns
+// letter keys into tool changes and asks its close prompt before it closes.
+//
+// The canvas mouse handlers and the tool engine work on document() and call its
+// RenderView and RealignZoom; canvas positions come from PaintCanvas::toCanvasPixels.
+class frmPaint : public QWidget, private DocumentView {
+    Q_OBJECT
+
+    AppState& state_;
+    Document doc_;
+
+public:
+    explicit frmPaint(AppState& state, QWidget* parent = nullptr);
+    ~frmPaint() override;
+
+    Document& document() { return doc_; }
+    const Document& document() const { return doc_; }
+
+    void SetDirtyFalse() { doc_.SetDirtyFalse(); }
+    double GetZoomFactor() const { return doc_.GetZoomFactor(); }
+    void RealignZoom(double horizontalFraction, double verticalFraction)
+    {
+        doc_.RealignZoom(horizontalFraction, verticalFraction);
+    }
+
+    // Called with the tool a letter key chose.
+    void setSelectTool(std::function<void(int tool)> selectTool);
+    // Asked whenever the window is about to close (close box, File > Close, shutdown);
+    // false keeps it open.
+    void setClosePrompt(std::function<bool(frmPaint&)> closePrompt);
+
+    QSize sizeHint() const override;
+
+    QWidget* const Back;           // the viewport
+    PaintCanvas* const PaintArea;  // the zoomed canvas inside it
+    QScrollBar* const HScroll1;
+    QScrollBar* const VScroll1;
+    QPlainTextEdit* const TextInput; // the text tool's box on the canvas, hidden
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showCanvas() override;
+    void captionChanged() override;
+    bool selectToolForKey(const QKeyEvent& event);
+    void scrollBarMoved();
+    void forwardWheel(QWheelEvent* event);
+
+    std::function<void(int)> selectTool_;
+    std::function<bool(frmPaint&)> closePrompt_;
+    bool applyingLayout_ = false;
+};
+
+// A window title that shows `text` literally: Qt reads "[*]" as the changed mark.
+QString literalWindowTitle(const QString& text);
