@@ -4,7 +4,7 @@
 #include <QString>
 
 struct FileFilter {
-    QString name;     // "Bitmaps (*.bmp)"
+    QString name;     // "Bitmap files"
     QString patterns; // "*.bmp" or "*.bmp;*.gif"
 };
 

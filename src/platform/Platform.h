@@ -9,7 +9,7 @@ class FontCatalogue;
 class Pointer;
 
 // The host-system services the program uses, handed to whoever needs them.
-// The real program uses the Qt implementations (makeQtPlatform); tests build fakes.
+// The real program uses the Qt implementations (QtPlatform); tests build fakes.
 struct Platform {
     Prompts* prompts = nullptr;
     FileDialogs* fileDialogs = nullptr;

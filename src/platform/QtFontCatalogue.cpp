@@ -1,0 +1,19 @@
+#include "platform/QtFontCatalogue.h"
+
+#include <QFontDatabase>
+
+#include <algorithm>
+
+QStringList sortedFamilyNames(QStringList names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+QStringList QtFontCatalogue::families() const
+{
+    return sortedFamilyNames(QFontDatabase::families());
+}

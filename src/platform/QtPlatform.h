@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "platform/QtClipboard.h"
+#include "platform/QtFileDialogs.h"
+#include "platform/QtFontCatalogue.h"
+#include "platform/QtPointer.h"
+#include "platform/QtProcesses.h"
+#include "platform/QtPrompts.h"
+
+// Owns the Qt implementations of the host-system services; platform() hands them out.
+// Needs a QApplication; lives as long as whatever it is handed to.
+class QtPlatform {
+public:
+    // The program folder is the executable's folder.
+    QtPlatform();
+    explicit QtPlatform(const QString& programFolder);
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    Platform platform();
+
+private:
+    QtPrompts prompts_;
+    QtFileDialogs fileDialogs_;
+    QtClipboard clipboard_;
+    QtProcesses processes_;
+    FixedProgramFolder programFolder_;
+    QtFontCatalogue fonts_;
+    QtPointer pointer_;
+};

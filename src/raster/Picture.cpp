@@ -1,0 +1,252 @@
+#include "raster/Picture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int DotsPerMetre = 3780; // 96 DPI
+constexpr int FileHeaderSize = 14;
+constexpr int InfoHeaderSize = 40;
+
+// Large enough for the biggest accepted picture in the widest format a reader decodes
+// into (8 bytes a pixel), so the size limits above are the ones that apply.
+constexpr int ReaderAllocationLimitMB = int(MaxPicturePixels * 8 / (1024 * 1024)) + 1;
+
+bool tooLarge(qint64 width, qint64 height)
+{
+    return width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels;
+}
+
+QString tooLargeText(const QString& path, qint64 width, qint64 height)
+{
+    return QStringLiteral("The picture \"%1\" is too large: %2 x %3 pixels. "
+                          "Pictures may have at most %4 pixels on a side and %5 million pixels in all.")
+        .arg(path)
+        .arg(width)
+        .arg(height)
+        .arg(MaxPictureSide)
+        .arg(MaxPicturePixels / 1'000'000);
+}
+
+qint64 readLE(const QByteArray& bytes, int at, int count)
+{
+    quint64 value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | quint8(bytes[at + i]);
+    return qint64(value);
+}
+
+// What the first bytes of a bitmap or GIF file declare. Qt's readers do not tell the
+// size of pictures they would refuse anyway, nor a GIF's whole screen, and they accept
+// a bitmap whose pixels are cut short (leaving the missing rows undefined).
+struct DeclaredPicture {
+    qint64 width = -1;
+    qint64 height = -1;
+    qint64 minimumFileSize = 0;
+};
+
+DeclaredPicture declaredPicture(const QByteArray& head)
+{
+    DeclaredPicture declared;
+    if (head.startsWith("GIF8") && head.size() >= 10) {
+        declared.width = readLE(head, 6, 2);
+        declared.height = readLE(head, 8, 2);
+    } else if (head.startsWith("BM") && head.size() >= 30) {
+        const qint64 pixelOffset = readLE(head, 10, 4);
+        const qint64 infoSize = readLE(head, 14, 4);
+        qint64 bitsPerPixel = 0;
+        qint64 compression = 0;
+        if (infoSize == 12) {
+            declared.width = readLE(head, 18, 2);
+            declared.height = readLE(head, 20, 2);
+            bitsPerPixel = readLE(head, 24, 2);
+        } else if (infoSize >= 40 && head.size() >= 34) {
+            declared.width = qint32(readLE(head, 18, 4));
+            declared.height = qAbs(qint64(qint32(readLE(head, 22, 4))));
+            bitsPerPixel = readLE(head, 28, 2);
+            compression = readLE(head, 30, 4);
+        }
+        const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+        if (uncompressed && declared.width > 0 && bitsPerPixel > 0) {
+            const qint64 rowBytes = (declared.width * bitsPerPixel + 31) / 32 * 4;
+            declared.minimumFileSize = pixelOffset + rowBytes * declared.height;
+        }
+    }
+    return declared;
+}
+
+LoadedPicture failure(QString text)
+{
+    return {QImage(), std::move(text)};
+}
+
+void putLE16(char* at, quint16 value)
+{
+    at[0] = char(value & 0xFF);
+    at[1] = char(value >> 8);
+}
+
+void putLE32(char* at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = char((value >> (8 * i)) & 0xFF);
+}
+
+qint64 bitmapRowBytes(int width)
+{
+    return (qint64(width) * 3 + 3) / 4 * 4;
+}
+
+// The size fields of the file headers are 32 bits.
+bool fitsInBitmap(QSize size)
+{
+    return FileHeaderSize + InfoHeaderSize + bitmapRowBytes(size.width()) * size.height()
+        <= std::numeric_limits<quint32>::max();
+}
+
+// Writes the whole bitmap file to device; false when the image cannot be written
+// in this format or the device refuses the bytes.
+bool writeBitmap(const QImage& source, QIODevice& device)
+{
+    if (source.isNull() || !fitsInBitmap(source.size()))
+        return false;
+    const QImage image = source.format() == QImage::Format_RGB32 ? source : opaquePicture(source);
+    const int width = image.width();
+    const int height = image.height();
+    const qint64 rowBytes = bitmapRowBytes(width);
+    const qint64 pixelBytes = rowBytes * height;
+    const qint64 fileSize = FileHeaderSize + InfoHeaderSize + pixelBytes;
+
+    char header[FileHeaderSize + InfoHeaderSize] = {};
+    header[0] = 'B';
+    header[1] = 'M';
+    putLE32(header + 2, quint32(fileSize));
+    putLE32(header + 10, FileHeaderSize + InfoHeaderSize); // offset of the pixels
+    char* info = header + FileHeaderSize;
+    putLE32(info + 0, InfoHeaderSize);
+    putLE32(info + 4, quint32(width));
+    putLE32(info + 8, quint32(height)); // positive: the bottom row comes first
+    putLE16(info + 12, 1);              // planes
+    putLE16(info + 14, 24);             // bits per pixel
+    putLE32(info + 16, 0);              // no compression
+    putLE32(info + 20, quint32(pixelBytes));
+    putLE32(info + 24, DotsPerMetre);
+    putLE32(info + 28, DotsPerMetre);
+    if (device.write(header, sizeof header) != qint64(sizeof header))
+        return false;
+
+    std::vector<char> row(size_t(rowBytes), 0); // the padding stays zero
+    for (int y = height - 1; y >= 0; --y) {
+        const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        char* out = row.data();
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = pixels[x];
+            out[0] = char(qBlue(p));
+            out[1] = char(qGreen(p));
+            out[2] = char(qRed(p));
+            out += 3;
+        }
+        if (device.write(row.data(), rowBytes) != rowBytes)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QImage opaquePicture(QImage image)
+{
+    if (image.isNull())
+        return QImage();
+    if (image.hasAlphaChannel()) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        if (flat.isNull())
+            return flat;
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        image = std::move(flat);
+    } else {
+        image.convertTo(QImage::Format_RGB32);
+    }
+    // Taken by value and changed in place, so a picture the caller no longer holds is
+    // not copied once more here.
+    if (image.dotsPerMeterX() != DotsPerMetre)
+        image.setDotsPerMeterX(DotsPerMetre);
+    if (image.dotsPerMeterY() != DotsPerMetre)
+        image.setDotsPerMeterY(DotsPerMetre);
+    return image;
+}
+
+LoadedPicture loadPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+
+    // Refuse before decoding, so an absurd size in a header never allocates anything.
+    const DeclaredPicture declared = declaredPicture(file.peek(64));
+    if (tooLarge(declared.width, declared.height))
+        return failure(tooLargeText(path, declared.width, declared.height));
+    if (file.size() < declared.minimumFileSize)
+        return failure(QStringLiteral("The picture \"%1\" is cut short: the file ends before its last row.").arg(path));
+
+    QImageReader::setAllocationLimit(ReaderAllocationLimitMB);
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    if (!reader.canRead())
+        return failure(QStringLiteral("\"%1\" is not a picture that can be read.").arg(path));
+    const QSize size = reader.size();
+    if (size.isValid() && tooLarge(size.width(), size.height()))
+        return failure(tooLargeText(path, size.width(), size.height()));
+
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return failure(QStringLiteral("Cannot read the picture in \"%1\": %2").arg(path, reader.errorString()));
+    if (tooLarge(image.width(), image.height()))
+        return failure(tooLargeText(path, image.width(), image.height()));
+
+    image = opaquePicture(std::move(image));
+    if (image.isNull())
+        return failure(QStringLiteral("Not enough memory to open \"%1\".").arg(path));
+    return {image, QString()};
+}
+
+QByteArray bitmapBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeBitmap(image, buffer))
+        return QByteArray();
+    return bytes;
+}
+
+QString saveBitmap(const QImage& image, const QString& path)
+{
+    if (image.isNull())
+        return QStringLiteral("There is no picture to save.");
+    if (!fitsInBitmap(image.size()))
+        return QStringLiteral("The picture is too large to be saved as a bitmap.");
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("Cannot save \"%1\": %2").arg(path, file.errorString());
+    if (!writeBitmap(image, file)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return QStringLiteral("Cannot save \"%1\": %2").arg(path, reason);
+    }
+    if (!file.commit())
+        return QStringLiteral("Cannot save \"%1\": %2").arg(path, file.errorString());
+    return QString();
+}

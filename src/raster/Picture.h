@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Reading pictures from files and writing Windows bitmaps.
+
+// The largest picture the loader accepts.
+inline constexpr int MaxPictureSide = 32000;
+inline constexpr qint64 MaxPicturePixels = 256'000'000;
+
+struct LoadedPicture {
+    QImage image;  // Format_RGB32 at 96 DPI; null when the file could not be read
+    QString error; // empty when the picture was read
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads any picture format Qt reads (BMP, GIF, JPEG, PNG, ...), chosen from the file's
+// content whatever its name. Only the first frame; no rotation from EXIF data; transparent
+// parts are laid on white. Pictures larger than MaxPictureSide on a side or MaxPicturePixels
+// in all are refused before they are decoded.
+LoadedPicture loadPicture(const QString& path);
+
+// The image in Format_RGB32 at 96 DPI, with transparent parts laid on white.
+QImage opaquePicture(QImage image);
+
+// The image as a 24-bit, bottom-up, uncompressed Windows bitmap file (BGR rows padded to
+// four bytes, 3780 pixels per metre). Empty for a null image or one too large for the format.
+QByteArray bitmapBytes(const QImage& image);
+
+// Writes the image to path as bitmapBytes would give it, replacing the file only once the
+// whole of it is written. Returns an empty text on success, else what went wrong; on
+// failure an existing file at path keeps its old content.
+QString saveBitmap(const QImage& image, const QString& path);

@@ -1,0 +1,103 @@
+#include "TestSupport.h"
+#include "platform/QtProcesses.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+class ProcessesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void outcomes_data()
+    {
+        QTest::addColumn<QByteArray>("script"); // empty: no program at all
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("exit code 0") << QByteArray("#!/bin/sh\nexit 0\n") << int(ProcessOutcome::Status::Finished) << 0;
+        QTest::newRow("exit code 3") << QByteArray("#!/bin/sh\nexit 3\n") << int(ProcessOutcome::Status::Finished) << 3;
+        QTest::newRow("kills itself") << QByteArray("#!/bin/sh\nkill -KILL $$\n") << int(ProcessOutcome::Status::Crashed)
+                                      << 0;
+        QTest::newRow("missing program") << QByteArray() << int(ProcessOutcome::Status::FailedToStart) << 0;
+    }
+    void outcomes()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(int, status);
+        QFETCH(int, exitCode);
+        FakePlatform fake;
+        const QString program = script.isEmpty() ? fake.folder() + QStringLiteral("/filters/none.exe")
+                                                 : fake.makeScript(QStringLiteral("filters/run.exe"), script);
+        const ProcessOutcome outcome = QtProcesses().runAndWait(program, {});
+        QCOMPARE(int(outcome.status), status);
+        QCOMPARE(outcome.exitCode, exitCode);
+        QCOMPARE(outcome.errorText.isEmpty(), outcome.status == ProcessOutcome::Status::Finished);
+    }
+
+    void fileThatIsNotAProgramFailsToStart()
+    {
+        FakePlatform fake;
+        const QString path = fake.makeFile(QStringLiteral("filters/plain.exe"), "exit 0\n");
+        QCOMPARE(QtProcesses().runAndWait(path, {}).status, ProcessOutcome::Status::FailedToStart);
+    }
+
+    void argumentsArriveUnchanged()
+    {
+        FakePlatform fake;
+        const QString program = fake.makeScript(QStringLiteral("filters/args.exe"),
+                                                "#!/bin/sh\nout=\"$1\"\nshift\nprintf '%s\\0' \"$@\" > \"$out\"\n");
+        const QString out = fake.folder() + QStringLiteral("/args out.txt");
+        const QStringList arguments {
+            QStringLiteral("/a path/with spaces/filter.bmp"),
+            QStringLiteral("$HOME; rm -rf nothing | cat `id` $(id) && \"quoted\" 'single' * ? > x < y"),
+            QString(),
+            QStringLiteral("ünïcødé"),
+        };
+        const ProcessOutcome outcome = QtProcesses().runAndWait(program, QStringList {out} + arguments);
+        QCOMPARE(outcome.status, ProcessOutcome::Status::Finished);
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray expected;
+        for (const QString& argument : arguments)
+            expected += argument.toUtf8() + '\0';
+        QCOMPARE(file.readAll(), expected);
+        QVERIFY(!QFile::exists(fake.folder() + QStringLiteral("/x")));
+    }
+
+    void eventsRunWhileWaitingWithoutSpinning()
+    {
+        FakePlatform fake;
+        const QString program = fake.makeScript(QStringLiteral("filters/slow.exe"), "#!/bin/sh\nsleep 0.5\n");
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        timer.start(20);
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuBefore = cpuSeconds();
+        const ProcessOutcome outcome = QtProcesses().runAndWait(program, {});
+        const double cpu = cpuSeconds() - cpuBefore;
+        const double elapsed = wall.elapsed() / 1000.0;
+        QCOMPARE(outcome.status, ProcessOutcome::Status::Finished);
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        // A loop that polls without sleeping would use the whole wait.
+        QVERIFY2(cpu < elapsed / 2, qPrintable(QStringLiteral("%1 s of processor in %2 s").arg(cpu).arg(elapsed)));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProcessesTest)
+#include "tst_processes.moc"

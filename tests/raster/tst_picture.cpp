@@ -1,0 +1,362 @@
+#include "raster/Picture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+quint32 le32(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | quint8(bytes[at + i]);
+    return value;
+}
+
+quint16 le16(const QByteArray& bytes, int at)
+{
+    return quint16(quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8));
+}
+
+void setLE32(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+void setLE16(QByteArray& bytes, int at, quint16 value)
+{
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char(value >> 8);
+}
+
+// A picture whose every pixel differs from its neighbours.
+QImage patternImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 40 % 256, y * 70 % 256, (x * 13 + y * 29) % 256));
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        qFatal("could not encode a %s fixture", format);
+    return bytes;
+}
+
+// A GIF with a two-colour table (red, blue) and one 1x1 frame per given colour index,
+// on a logical screen of the given size.
+QByteArray gifBytes(int screenWidth, int screenHeight, const QList<int>& frames)
+{
+    QByteArray gif("GIF89a");
+    gif.resize(10);
+    setLE16(gif, 6, quint16(screenWidth));
+    setLE16(gif, 8, quint16(screenHeight));
+    gif.append(char(0x80)); // global colour table of two entries
+    gif.append(char(0));    // background index
+    gif.append(char(0));    // aspect
+    gif.append(QByteArray::fromHex("ff0000" "0000ff"));
+    for (int index : frames) {
+        gif.append(QByteArray::fromHex("2c" "00000000" "01000100" "00"));
+        // LZW, code size 2: clear, the index, end.
+        gif.append(char(2));
+        gif.append(char(2));
+        gif.append(char(0x04 | (index << 3) | 0x40));
+        gif.append(char(0x01));
+        gif.append(char(0));
+    }
+    gif.append(char(0x3B));
+    return gif;
+}
+
+// The header of a 24-bit bitmap that claims the given size, with no pixels after it.
+QByteArray bitmapHeaderClaiming(int width, int height)
+{
+    QByteArray bytes = bitmapBytes(patternImage(1, 1)).left(54);
+    setLE32(bytes, 18, quint32(width));
+    setLE32(bytes, 22, quint32(height));
+    return bytes;
+}
+
+} // namespace
+
+class PictureTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture %s", qPrintable(path));
+        return path;
+    }
+
+    QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return file.readAll();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void roundTripKeepsEveryPixel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("odd width, padded rows") << 5 << 3;
+        QTest::newRow("width a multiple of four") << 8 << 2;
+        QTest::newRow("one pixel") << 1 << 1;
+    }
+    void roundTripKeepsEveryPixel()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const QImage original = patternImage(width, height);
+        const QString path = dir_.filePath(QStringLiteral("round-%1x%2.bmp").arg(width).arg(height));
+        QCOMPARE(saveBitmap(original, path), QString());
+
+        const LoadedPicture loaded = loadPicture(path);
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.image.format(), QImage::Format_RGB32);
+        QCOMPARE(loaded.image.size(), original.size());
+        QCOMPARE(loaded.image.dotsPerMeterX(), 3780);
+        QCOMPARE(loaded.image.dotsPerMeterY(), 3780);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                QCOMPARE(loaded.image.pixel(x, y), original.pixel(x, y));
+        QCOMPARE(read(path), bitmapBytes(original));
+    }
+
+    void bitmapHeaderAndRowLayout()
+    {
+        // 5 pixels of 3 bytes make 15; rows are padded to 16.
+        const QImage image = patternImage(5, 3);
+        const QByteArray bytes = bitmapBytes(image);
+        QCOMPARE(bytes.size(), 54 + 16 * 3);
+        QCOMPARE(bytes.left(2), QByteArray("BM"));
+        QCOMPARE(le32(bytes, 2), quint32(bytes.size()));
+        QCOMPARE(le32(bytes, 6), 0u);
+        QCOMPARE(le32(bytes, 10), 54u);
+        QCOMPARE(le32(bytes, 14), 40u);
+        QCOMPARE(le32(bytes, 18), 5u);
+        QCOMPARE(le32(bytes, 22), 3u); // positive: bottom-up
+        QCOMPARE(le16(bytes, 26), quint16(1));
+        QCOMPARE(le16(bytes, 28), quint16(24));
+        QCOMPARE(le32(bytes, 30), 0u);
+        QCOMPARE(le32(bytes, 34), 48u);
+        QCOMPARE(le32(bytes, 38), 3780u);
+        QCOMPARE(le32(bytes, 42), 3780u);
+        QCOMPARE(le32(bytes, 46), 0u);
+        QCOMPARE(le32(bytes, 50), 0u);
+        for (int fileRow = 0; fileRow < 3; ++fileRow) {
+            const int at = 54 + fileRow * 16;
+            const int y = 2 - fileRow;
+            for (int x = 0; x < 5; ++x) {
+                const QRgb p = image.pixel(x, y);
+                QCOMPARE(quint8(bytes[at + 3 * x]), quint8(qBlue(p)));
+                QCOMPARE(quint8(bytes[at + 3 * x + 1]), quint8(qGreen(p)));
+                QCOMPARE(quint8(bytes[at + 3 * x + 2]), quint8(qRed(p)));
+            }
+            QCOMPARE(bytes[at + 15], char(0));
+        }
+        QVERIFY(bitmapBytes(QImage()).isEmpty());
+    }
+
+    void formatComesFromTheContent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRgb>("topLeft");
+        QImage green(6, 4, QImage::Format_RGB32);
+        green.fill(qRgb(0, 200, 0));
+        QTest::newRow("PNG named .bmp") << "png.bmp" << encoded(green, "PNG") << QSize(6, 4) << qRgb(0, 200, 0);
+        QTest::newRow("JPEG named .bmp") << "jpeg.bmp" << encoded(green, "JPEG") << QSize(6, 4) << qRgb(0, 200, 0);
+        QTest::newRow("bitmap named .gif") << "bitmap.gif" << bitmapBytes(green) << QSize(6, 4) << qRgb(0, 200, 0);
+        QTest::newRow("GIF named .jpg") << "gif.jpg" << gifBytes(1, 1, {1}) << QSize(1, 1) << qRgb(0, 0, 255);
+        QTest::newRow("GIF without a name ending") << "gif" << gifBytes(1, 1, {1}) << QSize(1, 1) << qRgb(0, 0, 255);
+        QTest::newRow("GIF of two frames gives the first") << "frames.gif" << gifBytes(1, 1, {0, 1}) << QSize(1, 1)
+                                                            << qRgb(255, 0, 0);
+    }
+    void formatComesFromTheContent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QFETCH(QRgb, topLeft);
+        const LoadedPicture loaded = loadPicture(write(name, bytes));
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.image.size(), size);
+        QCOMPARE(loaded.image.format(), QImage::Format_RGB32);
+        QCOMPARE(loaded.image.dotsPerMeterX(), 3780);
+        const QRgb p = loaded.image.pixel(0, 0);
+        // JPEG is lossy: allow a little.
+        QVERIFY2(qAbs(qRed(p) - qRed(topLeft)) <= 4 && qAbs(qGreen(p) - qGreen(topLeft)) <= 4
+                     && qAbs(qBlue(p) - qBlue(topLeft)) <= 4,
+                 qPrintable(QString::number(p, 16)));
+    }
+
+    void transparencyIsLaidOnWhite()
+    {
+        QImage image(3, 1, QImage::Format_ARGB32);
+        image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+        image.setPixel(1, 0, qRgba(255, 0, 0, 255));
+        image.setPixel(2, 0, qRgba(0, 0, 255, 128));
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("alpha.png"), encoded(image, "PNG")));
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.image.format(), QImage::Format_RGB32);
+        QCOMPARE(loaded.image.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(loaded.image.pixel(1, 0), qRgb(255, 0, 0));
+        const QRgb half = loaded.image.pixel(2, 0);
+        QVERIFY(qAbs(qRed(half) - 127) <= 1 && qAbs(qGreen(half) - 127) <= 1 && qBlue(half) == 255);
+    }
+
+    void unreadableFilesGiveAnError_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray bitmap = bitmapBytes(patternImage(40, 30));
+        const QByteArray png = encoded(patternImage(40, 30), "PNG");
+        QByteArray badChecksum = png;
+        badChecksum[20] = char(badChecksum[20] ^ 0x55); // inside the header chunk
+        QTest::newRow("empty file") << "empty.bmp" << QByteArray();
+        QTest::newRow("not a picture") << "text.bmp" << QByteArray("just some words, nothing more\n");
+        QTest::newRow("bitmap cut short") << "short.bmp" << bitmap.left(bitmap.size() / 2);
+        QTest::newRow("bitmap header only") << "header.bmp" << bitmap.left(54);
+        QTest::newRow("PNG cut short") << "short.png" << png.left(png.size() / 2);
+        QTest::newRow("PNG with a broken header chunk") << "broken.png" << badChecksum;
+        const QByteArray jpeg = encoded(patternImage(40, 30), "JPEG");
+        QTest::newRow("JPEG cut in its header") << "short.jpg" << jpeg.left(200);
+        QTest::newRow("GIF cut short") << "short.gif" << gifBytes(1, 1, {1}).left(20);
+    }
+    void unreadableFilesGiveAnError()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString path = write(name, bytes);
+        const LoadedPicture loaded = loadPicture(path);
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(path), qPrintable(loaded.error));
+    }
+
+    void missingFilesNameTheReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no such file") << "nothing-here.bmp";
+        QTest::newRow("a folder") << "";
+    }
+    void missingFilesNameTheReason()
+    {
+        QFETCH(QString, name);
+        const QString path = name.isEmpty() ? dir_.path() : dir_.filePath(name);
+        const LoadedPicture loaded = loadPicture(path);
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(path), qPrintable(loaded.error));
+        // The system's reason follows the path.
+        QVERIFY2(loaded.error.size() > path.size() + 20, qPrintable(loaded.error));
+    }
+
+    void oversizedPicturesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("bitmap 40000 wide") << "wide.bmp" << bitmapHeaderClaiming(40000, 10);
+        QTest::newRow("bitmap 10 x 40000, bottom-up") << "tall.bmp" << bitmapHeaderClaiming(10, 40000);
+        QTest::newRow("bitmap 20000 x 20000") << "square.bmp" << bitmapHeaderClaiming(20000, 20000);
+        QTest::newRow("GIF screen 40000 wide") << "wide.gif" << gifBytes(40000, 10, {1});
+        QTest::newRow("GIF screen 20000 x 20000") << "square.gif" << gifBytes(20000, 20000, {1});
+    }
+    void oversizedPicturesAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const LoadedPicture loaded = loadPicture(write(name, bytes));
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(QStringLiteral("too large")), qPrintable(loaded.error));
+    }
+
+    void largePictureWithinTheLimitsLoads()
+    {
+        // 9000 x 9000 decodes into more memory than Qt allows a reader by default.
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("large.gif"), gifBytes(9000, 9000, {1})));
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.image.size(), QSize(9000, 9000));
+        QCOMPARE(loaded.image.pixel(0, 0), qRgb(0, 0, 255));
+    }
+
+    void failedSaveLeavesTheOldFile()
+    {
+        const QString path = write(QStringLiteral("old.bmp"), QByteArray("old bytes"));
+        // Writing stops with an error after a few kilobytes, as on a full disk.
+        rlimit previous {};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &previous) == 0);
+        rlimit small = previous;
+        small.rlim_cur = 4096;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const QString error = saveBitmap(patternImage(200, 200), path);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(path), qPrintable(error));
+        QCOMPARE(read(path), QByteArray("old bytes"));
+        QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("old.bmp*")}, QDir::Files | QDir::Hidden),
+                 QStringList {QStringLiteral("old.bmp")});
+    }
+
+    void saveFailsWhereNothingCanBeWritten()
+    {
+        const QString missingFolder = dir_.filePath(QStringLiteral("no-such-folder/x.bmp"));
+        QVERIFY(!saveBitmap(patternImage(2, 2), missingFolder).isEmpty());
+        QVERIFY(!QFile::exists(missingFolder));
+
+        QVERIFY(!saveBitmap(QImage(), dir_.filePath(QStringLiteral("null.bmp"))).isEmpty());
+        QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("null.bmp"))));
+    }
+
+    void saveIntoReadOnlyPlacesFails()
+    {
+        QTemporaryDir locked;
+        const QString path = locked.filePath(QStringLiteral("old.bmp"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old bytes");
+        }
+        QFile::setPermissions(path, QFile::ReadOwner);
+        QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const bool enforced = !QFileInfo(locked.path()).isWritable();
+        const QString error = enforced ? saveBitmap(patternImage(4, 4), path) : QString();
+        QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!enforced)
+            QSKIP("file permissions do not bind this user");
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(read(path), QByteArray("old bytes"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureTest)
+#include "tst_picture.moc"
