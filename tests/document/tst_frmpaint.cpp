@@ -99,7 +99,7 @@ private slots:
 
     void everyScrollBarChangeMovesTheView()
     {
-        Window w(Surface(100, 60), 400, QSize(300, 200));
+        Window w(Surface(400, 300), 400, QSize(300, 200));
         QScrollBar* h = w.paint.HScroll1;
         QScrollBar* v = w.paint.VScroll1;
         QCOMPARE(w.paint.PaintArea->pos(), QPoint(0, 0));
@@ -130,9 +130,10 @@ private slots:
     // The window shows image pixel floor(c / k) at canvas pixel c, wherever it is scrolled.
     void paintsTheVisibleCanvas()
     {
-        Window w(codedImage(100, 60), 400, QSize(300, 200));
+        Window w(codedImage(200, 100), 400, QSize(300, 200));
         w.paint.HScroll1->setValue(150);
         w.paint.VScroll1->setValue(37);
+        QCOMPARE(w.paint.PaintArea->pos(), QPoint(-150, -37));
         const QImage shot = w.paint.grab().toImage();
         const QPoint canvasOrigin = w.paint.PaintArea->pos() + QPoint(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth);
         for (int y = 0; y < w.paint.Back->height(); y += 7)
