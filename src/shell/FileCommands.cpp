@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -195,8 +196,11 @@ bool FileCommands::ClosePrompt(frmPaint& window)
 
 bool CloseAllDocuments(QMdiArea& area)
 {
-    for (QMdiSubWindow* window : area.subWindowList())
-        if (!window->close())
+    const QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* window : windows) {
+        const QPointer<QMdiSubWindow> alive(window);
+        if (alive && !alive->close())
             return false;
+    }
     return true;
 }
