@@ -50,6 +50,7 @@ struct DeclaredPicture {
     qint64 width = -1;
     qint64 height = -1;
     qint64 minimumFileSize = 0;
+    bool runLengthEncoded = false; // a bitmap whose runs may skip pixels or end early
 };
 
 DeclaredPicture declaredPicture(const QByteArray& head)
@@ -73,6 +74,7 @@ DeclaredPicture declaredPicture(const QByteArray& head)
             bitsPerPixel = readLE(head, 28, 2);
             compression = readLE(head, 30, 4);
         }
+        declared.runLengthEncoded = compression == 1 || compression == 2;
         const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
         if (uncompressed && declared.width > 0 && bitsPerPixel > 0) {
             const qint64 rowBytes = (declared.width * bitsPerPixel + 31) / 32 * 4;
@@ -210,6 +212,12 @@ LoadedPicture loadPicture(const QString& path)
         return failure(tooLargeText(path, size.width(), size.height()));
 
     QImage image;
+    if (declared.runLengthEncoded && size.isValid()) {
+        // Qt leaves the pixels that the runs skip or never reach as it found them, so it
+        // is handed a picture of colour index 0 to decode into (one byte a pixel at most).
+        image = QImage(size, reader.imageFormat());
+        image.fill(0);
+    }
     if (!reader.read(&image) || image.isNull())
         return failure(QStringLiteral("Cannot read the picture in \"%1\": %2").arg(path, reader.errorString()));
     if (tooLarge(image.width(), image.height()))

@@ -215,6 +215,30 @@ private slots:
                  qPrintable(QString::number(p, 16)));
     }
 
+    void runLengthBitmapEndingEarlyHasNoUndefinedPixels()
+    {
+        // An 8 x 8 bitmap of 8-bit runs whose data stops after the bottom row.
+        QByteArray palette(256 * 4, 0);
+        palette[1] = char(255); // entry 0 green
+        palette[5 * 4 + 2] = char(255); // entry 5 red
+        const QByteArray runs = QByteArray::fromHex("0805" "0000");
+        QByteArray bytes = bitmapHeaderClaiming(8, 8) + palette + runs;
+        setLE32(bytes, 2, quint32(bytes.size()));
+        setLE32(bytes, 10, quint32(54 + palette.size()));
+        setLE16(bytes, 28, 8);
+        setLE32(bytes, 30, 1);
+        setLE32(bytes, 34, quint32(runs.size()));
+        setLE32(bytes, 46, 256);
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("runs.bmp"), bytes));
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.image.size(), QSize(8, 8));
+        for (int x = 0; x < 8; ++x)
+            QCOMPARE(loaded.image.pixel(x, 7), qRgb(255, 0, 0));
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 8; ++x)
+                QCOMPARE(loaded.image.pixel(x, y), qRgb(0, 255, 0));
+    }
+
     void transparencyIsLaidOnWhite()
     {
         QImage image(3, 1, QImage::Format_ARGB32);
@@ -273,8 +297,9 @@ private slots:
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
         QVERIFY2(loaded.error.contains(path), qPrintable(loaded.error));
-        // The system's reason follows the path.
-        QVERIFY2(loaded.error.size() > path.size() + 20, qPrintable(loaded.error));
+        QFile file(path);
+        QVERIFY(!file.open(QIODevice::ReadOnly));
+        QVERIFY2(loaded.error.contains(file.errorString()), qPrintable(loaded.error));
     }
 
     void oversizedPicturesAreRefused_data()
@@ -304,6 +329,7 @@ private slots:
         QVERIFY2(loaded.ok(), qPrintable(loaded.error));
         QCOMPARE(loaded.image.size(), QSize(9000, 9000));
         QCOMPARE(loaded.image.pixel(0, 0), qRgb(0, 0, 255));
+        QCOMPARE(loaded.image.pixel(8999, 8999), qRgb(255, 0, 0)); // the background colour
     }
 
     void failedSaveLeavesTheOldFile()
