@@ -1,0 +1,106 @@
+#include "raster/Surface.h"
+
+#include "raster/PixelRows.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// 96 dots per inch.
+constexpr int kDotsPerMeter = 3780;
+
+// The largest pen the surfaces take: pen widths are 16-bit values.
+constexpr int kMaxDrawWidth = 32767;
+
+QImage blankImage(int width, int height, ColorValue color)
+{
+    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+    image.fill(toQRgb(color));
+    return image;
+}
+
+} // namespace
+
+Surface::Surface()
+    : image_(blankImage(0, 0, 0xFFFFFF))
+{
+}
+
+Surface::Surface(int width, int height, ColorValue backColor)
+    : BackColor(backColor)
+    , image_(blankImage(width, height, backColor))
+{
+}
+
+int Surface::width() const { return image_.width(); }
+int Surface::height() const { return image_.height(); }
+QSize Surface::size() const { return QSize(width(), height()); }
+
+bool Surface::contains(int x, int y) const
+{
+    return x >= 0 && y >= 0 && x < image_.width() && y < image_.height();
+}
+
+QImage& Surface::image() { return image_; }
+const QImage& Surface::image() const { return image_; }
+
+void Surface::setImage(const QImage& image)
+{
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    image_.setDotsPerMeterX(kDotsPerMeter);
+    image_.setDotsPerMeterY(kDotsPerMeter);
+}
+
+void Surface::setDrawWidth(int width)
+{
+    drawWidth_ = std::clamp(width, 1, kMaxDrawWidth);
+}
+
+ColorValue Surface::GetPixel(int x, int y) const
+{
+    if (!contains(x, y))
+        return -1;
+    return fromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+}
+
+void Surface::SetPixelV(int x, int y, ColorValue color)
+{
+    if (!contains(x, y))
+        return;
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toQRgb(color);
+}
+
+void Surface::Cls()
+{
+    image_.fill(toQRgb(BackColor));
+    CurrentX = 0.0f;
+    CurrentY = 0.0f;
+}
+
+void Surface::resize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == image_.width() && height == image_.height())
+        return;
+    QImage resized = blankImage(width, height, BackColor);
+    const int keepWidth = std::min(width, image_.width());
+    const int keepHeight = std::min(height, image_.height());
+    for (int y = 0; keepWidth > 0 && y < keepHeight; ++y)
+        std::memcpy(resized.scanLine(y), image_.constScanLine(y), static_cast<size_t>(keepWidth) * 4);
+    image_ = resized;
+}
+
+void Surface::fillRect(const QRect& rect, ColorValue color)
+{
+    const QRect area = rect.intersected(image_.rect());
+    if (area.isEmpty())
+        return;
+    const PixelRows rows(image_);
+    const std::uint32_t pixel = toQRgb(color);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        rows.fillSpan(y, area.left(), area.right(), pixel);
+}
