@@ -138,18 +138,19 @@ void frmPaint::forwardWheel(QWheelEvent* event)
 
 void frmPaint::forwardCanvasEvent(QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto at = [event] { return PaintCanvas::toCanvasPixels(static_cast<QMouseEvent*>(event)->position()); };
+    const auto button = [event] { return static_cast<QMouseEvent*>(event)->button(); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        mouse_.MouseDown(mouse->button(), PaintCanvas::toCanvasPixels(mouse->position()));
+        mouse_.MouseDown(button(), at());
         break;
     case QEvent::MouseMove:
-        mouse_.MouseMove(PaintCanvas::toCanvasPixels(mouse->position()));
+        mouse_.MouseMove(at());
         showToolCursor();
         break;
     case QEvent::MouseButtonRelease:
-        mouse_.MouseUp(mouse->button(), PaintCanvas::toCanvasPixels(mouse->position()));
+        mouse_.MouseUp(button(), at());
         break;
     case QEvent::FocusIn:
         mouse_.GotFocus();
