@@ -1,12 +1,9 @@
+#include "shell/Startup.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tarnwick"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    return Main();
 }

@@ -42,8 +42,9 @@ void walk(std::int64_t major1, std::int64_t minor1, std::int64_t major2, std::in
         return;
     const std::int64_t denominator = 2 * dMajor;
     const __int128 numerator = static_cast<__int128>(2) * (lo - major1) * dMinor + dMajor;
-    std::int64_t minor = minor1 + floorDiv(numerator, denominator);
-    std::int64_t remainder = static_cast<std::int64_t>(numerator - static_cast<__int128>(floorDiv(numerator, denominator)) * denominator);
+    const std::int64_t quotient = floorDiv(numerator, denominator);
+    std::int64_t minor = minor1 + quotient;
+    std::int64_t remainder = static_cast<std::int64_t>(numerator - static_cast<__int128>(quotient) * denominator);
     const std::int64_t step = 2 * dMinor;
     for (std::int64_t major = lo; major <= hi; ++major) {
         if (minor >= 0 && minor < minorSize)

@@ -45,7 +45,7 @@ public:
     int FillStyle = 1; // 0 solid, 1 transparent
     SurfaceFont Font;
     int DrawWidth() const { return drawWidth_; }
-    void setDrawWidth(int width); // at least 1
+    void setDrawWidth(int width); // kept within 1..32767
 
     // Pixel read (-1 outside) and write (nothing outside).
     ColorValue GetPixel(int x, int y) const;
@@ -53,7 +53,8 @@ public:
 
     // Fills the whole surface with BackColor and moves the current position to (0, 0).
     void Cls();
-    // New inner size; the top-left content stays, new area is BackColor.
+    // New inner size; the top-left content stays, new area is BackColor. A size of zero or
+    // less on either axis leaves a surface without pixels.
     void resize(int width, int height);
     // Fills a rectangle (clipped) with one colour.
     void fillRect(const QRect& rect, ColorValue color);
@@ -88,7 +89,8 @@ public:
     // Box through two corners filled with one colour.
     void BoxFilled(float x1, float y1, float x2, float y2, ColorValue color);
     // Ellipse inscribed in the box (right and bottom exclusive), outline in ForeColor with
-    // DrawWidth, filled with FillColor when FillStyle is 0. An empty box draws nothing.
+    // DrawWidth, filled with FillColor when FillStyle is 0. An empty box (right <= left or
+    // bottom <= top) draws nothing. The current position stays.
     void Ellipse(int left, int top, int right, int bottom);
 
     // Fills the 4-connected area that has exactly the colour of the start pixel.
@@ -96,8 +98,10 @@ public:
     void FloodFill(int x, int y, ColorValue color);
 
     // Prints one line at the current position (top of the text at CurrentY, transparent
-    // background) in ForeColor and Font; then CurrentY moves down by one line height.
+    // background) in ForeColor and Font; then CurrentY moves down by one line height (whole
+    // pixels) and CurrentX stays.
     void Print(const QString& text);
+    // Size of a text in Font: the widest line, and the line height times the number of lines.
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
 

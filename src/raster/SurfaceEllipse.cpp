@@ -98,28 +98,28 @@ void stampOutline(const PixelRows& rows, const EllipseRows& shape, std::int64_t 
         runCount[i] = shape.outline(y, runs[i]);
     }
 
-    std::vector<Span> pieces;
+    std::vector<Span> covered;
     const std::int64_t firstRow = std::max<std::int64_t>(0, firstOutline + pen.firstRow());
     const std::int64_t lastRow = std::min<std::int64_t>(rows.height() - 1, lastOutline + pen.lastRow());
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
-        pieces.clear();
+        covered.clear();
         for (int dy = pen.firstRow(); dy <= pen.lastRow(); ++dy) {
             const std::int64_t from = y - dy;
             if (from < firstOutline || from > lastOutline)
                 continue;
             const auto i = static_cast<size_t>(from - firstOutline);
             for (int k = 0; k < runCount[i]; ++k)
-                pieces.push_back({runs[i][k].left + pen.left(dy), runs[i][k].right + pen.right(dy)});
+                covered.push_back({runs[i][k].left + pen.left(dy), runs[i][k].right + pen.right(dy)});
         }
-        std::sort(pieces.begin(), pieces.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
+        std::sort(covered.begin(), covered.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
         Span merged;
-        for (const Span& piece : pieces) {
-            if (!merged.empty() && piece.left <= merged.right + 1) {
-                merged.right = std::max(merged.right, piece.right);
+        for (const Span& span : covered) {
+            if (!merged.empty() && span.left <= merged.right + 1) {
+                merged.right = std::max(merged.right, span.right);
                 continue;
             }
             rows.fillSpan(static_cast<int>(y), merged.left, merged.right, pixel);
-            merged = piece;
+            merged = span;
         }
         rows.fillSpan(static_cast<int>(y), merged.left, merged.right, pixel);
     }

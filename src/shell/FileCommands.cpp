@@ -13,11 +13,26 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 
 namespace {
 
 const QString SaveDialogTitle = QStringLiteral("Save As...");
 const QString SaveFailedTitle = QStringLiteral("Save failed.");
+
+// A document window's own menu closes it with Ctrl+W as well, which would make the File
+// menu's Ctrl+W ambiguous and dead; the window keeps its other close keys.
+void leaveCtrlWToTheFileMenu(QMdiSubWindow& window)
+{
+    const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
+    if (QMenu* menu = window.systemMenu())
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(ctrlW) > 0)
+                action->setShortcuts(keys);
+        }
+}
 
 } // namespace
 
@@ -95,6 +110,7 @@ frmPaint* FileCommands::createDocument(const QString& name, const Surface& pictu
     paint->setClosePrompt([this](frmPaint& window) { return ClosePrompt(window); });
 
     QMdiSubWindow* window = area_.addSubWindow(paint);
+    leaveCtrlWToTheFileMenu(*window);
     QSize size = window->sizeHint();
     const QSize room = area_.viewport()->size();
     if (!room.isEmpty())
@@ -180,8 +196,11 @@ bool FileCommands::ClosePrompt(frmPaint& window)
 
 bool CloseAllDocuments(QMdiArea& area)
 {
-    for (QMdiSubWindow* window : area.subWindowList())
-        if (!window->close())
+    const QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* window : windows) {
+        const QPointer<QMdiSubWindow> alive(window);
+        if (alive && !alive->close())
             return false;
+    }
     return true;
 }

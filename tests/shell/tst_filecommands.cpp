@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 
 #include "document/AppState.h"
+#include "document/PaintCanvas.h"
 #include "document/frmPaint.h"
 #include "raster/Picture.h"
 #include "shell/ActiveDocument.h"
@@ -9,6 +10,7 @@
 #include "shell/FileCommands.h"
 #include "shell/frmNew.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -460,6 +462,20 @@ private slots:
         QVERIFY(CloseAllDocuments(*shell.area));
         QCOMPARE(shell.openDocuments(), 0);
         QCOMPARE(shell.fake.prompts.calls.size(), 4);
+    }
+
+    void ctrlWClosesTheCurrentDocument()
+    {
+        Shell shell;
+        QAction close(QStringLiteral("&Close"));
+        close.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+        QObject::connect(&close, &QAction::triggered, [&] { shell.files->Close(); });
+        shell.main.addAction(&close);
+        frmPaint* paint = shell.document(codedImage(8, 8));
+        QVERIFY(QTest::qWaitForWindowActive(&shell.main));
+        paint->setFocus();
+        QTest::keyClick(paint->PaintArea, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(shell.openDocuments(), 0);
     }
 
     void commandsWithoutADocumentDoNothing()

@@ -1,0 +1,85 @@
+#include "colours/SwatchFile.h"
+
+
+#include <array>
+
+namespace {
+// Windows-1252 for 0x80..0x9F; the other bytes are Latin-1. Unassigned bytes stay as
+// their Latin-1 control characters.
+constexpr std::array<char16_t, 32> Cp1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QChar fromCp1252(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return QChar(Cp1252High[byte - 0x80]);
+    return QChar(byte);
+}
+
+// The length of the valid UTF-8 sequence that starts at i, or 0 when there is none.
+int utf8SequenceLength(const QByteArray& bytes, qsizetype i)
+{
+    const auto b0 = static_cast<unsigned char>(bytes[i]);
+    int length = 0;
+    if (b0 < 0x80)
+        return 1;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        length = 2;
+    else if (b0 >= 0xE0 && b0 <= 0xEF)
+        length = 3;
+    else if (b0 >= 0xF0 && b0 <= 0xF4)
+        length = 4;
+    else
+        return 0;
+    if (i + length > bytes.size())
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+            return 0;
+    }
+    const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+    if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 > 0x9F) || (b0 == 0xF0 && b1 < 0x90) ||
+        (b0 == 0xF4 && b1 > 0x8F))
+        return 0; // overlong, surrogate or beyond U+10FFFF
+    return length;
+}
+}
+
+QString decodeTextFile(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const int length = utf8SequenceLength(bytes, i);
+        if (length == 0) {
+            text += fromCp1252(static_cast<unsigned char>(bytes[i]));
+            ++i;
+        } else {
+            text += QString::fromUtf8(bytes.constData() + i, length);
+            i += length;
+        }
+    }
+    return text;
+}
+
+QList<SwatchEntry> ParseSwatchFile(const QByteArray& bytes)
+{
+    QList<SwatchEntry> swatches;
+    const QString text = decodeTextFile(bytes);
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const qsizetype blank = line.indexOf(QLatin1Char(' '));
+        bool ok = false;
+        const int color = (blank < 0 ? line : line.left(blank)).toInt(&ok, 10);
+        if (!ok)
+            continue;
+        swatches.append({color, blank < 0 ? QString() : line.mid(blank + 1).trimmed().toString()});
+    }
+    return swatches;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class MainMenus;
+class ProgramFolder;
+
+struct FilterProgram {
+    QString fileName; // the program's file name in the filters folder
+    QString caption;  // its Filters menu item
+};
+
+// The filter programs in a folder: the regular files the user may execute, sorted by
+// name without regard to case. A name's caption is its part before the first ".exe"
+// (in any letter case), first letter in upper case.
+QList<FilterProgram> ListFilterPrograms(const QString& folder);
+
+// Puts one Filters menu item per filter program of the program's filters folder; the
+// first takes over the item "Default". A missing filters folder leaves "Default" alone
+// and says so on standard error.
+void LoadFilters(const ProgramFolder& folder, MainMenus& menus);

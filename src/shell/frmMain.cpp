@@ -1,0 +1,216 @@
+#include "shell/frmMain.h"
+
+#include "colours/ColourPanel.h"
+#include "colours/SwatchPanel.h"
+#include "document/AppState.h"
+#include "options/ToolButtons.h"
+#include "options/ToolSelection.h"
+#include "options/frmControls.h"
+#include "options/frmFontStyle.h"
+#include "options/frmFonts.h"
+#include "options/frmSelector.h"
+#include "shell/FrameLayout.h"
+#include "shell/MainMenus.h"
+#include "widgets/SurfaceWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
+
+namespace {
+QLabel* transparentLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+}
+
+frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), platform_(platform)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tarnwick"));
+
+    menus_ = new MainMenus(*menuBar());
+    connect(menus_->Exit, &QAction::triggered, this, &QWidget::close);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+
+    documentArea_ = new QMdiArea(client_);
+    documentArea_->setObjectName(QStringLiteral("MDIClient"));
+    documentArea_->setBackground(toQColor(SystemColor::AppWorkspace));
+
+    buildBars();
+    buildCoordsInfo();
+    buildProcessBg();
+
+    tools_ = std::make_unique<ToolButtons>(leftBar_);
+    colours_ = std::make_unique<ColourPanel>(state_, leftBar_, rightBar_);
+    swatches_ = std::make_unique<SwatchPanel>(rightBar_);
+
+    // The pop-ups lie above everything else in the client area.
+    selector_ = new frmSelector(client_);
+    controls_ = new frmControls(*selector_, this);
+    fonts_ = new frmFonts(client_, *platform_.fonts);
+    fontStyle_ = new frmFontStyle(client_);
+    selection_ = std::make_unique<ToolSelection>(state_, *tools_, *controls_, *topBar_, *coordsInfo_);
+
+    client_->installEventFilter(this);
+    processBg_->installEventFilter(this);
+    for (QWidget* popup : {static_cast<QWidget*>(selector_), static_cast<QWidget*>(fonts_),
+                           static_cast<QWidget*>(fontStyle_)})
+        popup->installEventFilter(this);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildBars()
+{
+    topBar_ = new SurfaceWidget(client_, QStringLiteral("TopBar"), QRect(0, 0, 800, TopBarHeight), 0xFFFFFF);
+    topBar_->setPicture(QImage(QStringLiteral(":/artwork/bar.png")));
+    leftBar_ = new SurfaceWidget(client_, QStringLiteral("LeftBar"), QRect(0, TopBarHeight, LeftBarWidth, 400),
+                                 SystemColor::ButtonFace);
+    rightBar_ = new SurfaceWidget(client_, QStringLiteral("RightBar"), QRect(0, TopBarHeight, RightBarWidth, 400),
+                                  SystemColor::ButtonFace);
+
+    const std::array<std::pair<SurfaceWidget*, QRect>, SplitHCount> places{{
+        {leftBar_, QRect(0, 0, LeftBarWidth, 2)},
+        {leftBar_, QRect(4, 30, 57, 2)},
+        {leftBar_, QRect(4, 122, 57, 2)},
+        {rightBar_, QRect(0, 0, RightBarWidth, 2)},
+        {rightBar_, QRect(4, 123, 139, 2)},
+        {rightBar_, QRect(4, 264, 139, 2)},
+    }};
+    for (int i = 0; i < SplitHCount; ++i)
+        splitH_[i] = new SurfaceWidget(places[i].first, QStringLiteral("SplitH(%1)").arg(i), places[i].second,
+                                       SystemColor::ButtonFace);
+}
+
+void frmMain::buildCoordsInfo()
+{
+    coordsInfo_ = new SurfaceWidget(topBar_, QStringLiteral("CoordsInfo"), QRect(564, 2, 205, 29), 0xFFFFFF);
+    coordsInfo_->setPicture(QImage(QStringLiteral(":/artwork/bar.png")));
+    auto* pointerIcon = new QLabel(coordsInfo_);
+    pointerIcon->setGeometry(16, 8, 15, 15);
+    pointerIcon->setPixmap(QPixmap(QStringLiteral(":/icons/readout-pointer.png")));
+    auto* areaIcon = new QLabel(coordsInfo_);
+    areaIcon->setGeometry(116, 8, 15, 15);
+    areaIcon->setPixmap(QPixmap(QStringLiteral(":/icons/readout-area.png")));
+    lblCoords_ = transparentLabel(coordsInfo_, QStringLiteral("lblCoords"), QStringLiteral("0, 0"), QRect(32, 8, 73, 13));
+    lblArea_ = transparentLabel(coordsInfo_, QStringLiteral("lblArea"), QStringLiteral("0 x 0"), QRect(136, 8, 73, 13));
+}
+
+void frmMain::buildProcessBg()
+{
+    processBg_ = new QWidget(client_);
+    processBg_->setObjectName(QStringLiteral("ProcessBg"));
+    processBg_->setAutoFillBackground(true);
+    QPalette palette = processBg_->palette();
+    palette.setColor(QPalette::Window, toQColor(SystemColor::ButtonFace));
+    processBg_->setPalette(palette);
+    processBg_->hide();
+    transparentLabel(processBg_, QStringLiteral("lblProcessing"), QStringLiteral("Processing:"), QRect(4, 4, 57, 13));
+
+    process_ = new SurfaceWidget(processBg_, QStringLiteral("Process"), QRect(64, 4, 661, 17), SystemColor::ButtonFace,
+                                 SurfaceBorder::Sunken);
+    // The inside of the sunken edge clips the bar.
+    processInside_ = new QWidget(process_);
+    const int b = process_->borderWidth();
+    processInside_->setGeometry(b, b, process_->ScaleWidth(), process_->ScaleHeight());
+    processBar_ = new SurfaceWidget(processInside_, QStringLiteral("ProcessBar"), QRect(0, -4, 0, 21),
+                                    SystemColor::ActiveTitle);
+    processBar_->hide();
+}
+
+QMdiSubWindow* frmMain::activeDocument() const
+{
+    return documentArea_->currentSubWindow();
+}
+
+void frmMain::layoutFrame()
+{
+    const FrameGeometry g = ComputeFrameGeometry(client_->size(), !processBg_->isHidden());
+    topBar_->setGeometry(g.TopBar);
+    leftBar_->setGeometry(g.LeftBar);
+    rightBar_->setGeometry(g.RightBar);
+    processBg_->setGeometry(g.ProcessBg);
+    documentArea_->setGeometry(g.documentArea);
+    Form_Resize();
+}
+
+void frmMain::setDesignSize(QSize size)
+{
+    resize(size);
+    layout()->invalidate();
+    layout()->activate();
+    layoutFrame();
+}
+
+void frmMain::Form_Resize()
+{
+    selection_->PlaceCoordsInfo();
+    process_->resize(std::max(processBg_->width() - process_->x(), 0), process_->height());
+    processInside_->resize(process_->ScaleWidth(), process_->ScaleHeight());
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool clientResized = watched == client_ && event->type() == QEvent::Resize;
+    const bool progressToggled =
+        watched == processBg_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent);
+    if (clientResized || progressToggled)
+        layoutFrame();
+    const bool popupShown = event->type() == QEvent::ShowToParent && watched->parent() == client_ &&
+                            (watched == selector_ || watched == fonts_ || watched == fontStyle_);
+    if (popupShown)
+        static_cast<QWidget*>(watched)->raise();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::beginLongOperation() { ++longOperations_; }
+void frmMain::endLongOperation() { longOperations_ = std::max(longOperations_ - 1, 0); }
+
+bool frmMain::isBlocked() const
+{
+    return longOperations_ > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (isBlocked() || !closeDocuments()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Unload();
+    emit programEnded();
+}
+
+bool frmMain::closeDocuments()
+{
+    const QList<QMdiSubWindow*> documents = documentArea_->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* document : documents) {
+        QPointer<QMdiSubWindow> guard(document);
+        if (guard && !guard->close())
+            return false;
+    }
+    return true;
+}
+
+void frmMain::Unload()
+{
+    fonts_->hide();
+    fontStyle_->hide();
+    selector_->hide();
+    controls_->hide();
+}
