@@ -122,6 +122,8 @@ public:
 
     // Stamps a shown floating selection into Buffer and repaints the canvas.
     void RenderView();
+    // Repaints the canvas as it is, after an overlay moved; stamps nothing.
+    void RefreshCanvas() { showCanvas(); }
     // Lays the canvas out again, scrolls each bar to the given share of its range (0..1;
     // a negative or NaN share keeps that bar, a share over 1 counts as 1), re-places a
     // shown selection or crop marquee and repaints the canvas. Does not stamp.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -58,6 +59,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
     TextInput->setPalette(textPalette);
     TextInput->hide();
 
+    PaintArea->setMouseTracking(true); // the read-outs follow the pointer, buttons held or not
     setFocusProxy(PaintArea);
     for (QWidget* w : {static_cast<QWidget*>(PaintArea), Back, static_cast<QWidget*>(TextInput)})
         w->installEventFilter(this);
@@ -76,6 +78,11 @@ void frmPaint::setSelectTool(std::function<void(int)> selectTool)
     selectTool_ = std::move(selectTool);
 }
 
+void frmPaint::setToolFeedback(ToolFeedback* feedback)
+{
+    mouse_.setFeedback(feedback);
+}
+
 void frmPaint::setClosePrompt(std::function<bool(frmPaint&)> closePrompt)
 {
     closePrompt_ = std::move(closePrompt);
@@ -90,6 +97,8 @@ bool frmPaint::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && selectToolForKey(*static_cast<QKeyEvent*>(event)))
         return true;
+    if (watched == PaintArea)
+        forwardCanvasEvent(event);
     if (event->type() == QEvent::Wheel && watched != TextInput) {
         forwardWheel(static_cast<QWheelEvent*>(event));
         return true;
@@ -125,6 +134,42 @@ void frmPaint::forwardWheel(QWheelEvent* event)
     const QPoint delta = event->angleDelta();
     QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? HScroll1 : VScroll1;
     QApplication::sendEvent(bar, event);
+}
+
+void frmPaint::forwardCanvasEvent(QEvent* event)
+{
+    const auto at = [event] { return PaintCanvas::toCanvasPixels(static_cast<QMouseEvent*>(event)->position()); };
+    const auto button = [event] { return static_cast<QMouseEvent*>(event)->button(); };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        mouse_.MouseDown(button(), at());
+        break;
+    case QEvent::MouseMove:
+        mouse_.MouseMove(at());
+        showToolCursor();
+        break;
+    case QEvent::MouseButtonRelease:
+        mouse_.MouseUp(button(), at());
+        break;
+    case QEvent::FocusIn:
+        mouse_.GotFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+// The canvas shows the current tool's pointer, the default one for the cursor tool.
+void frmPaint::showToolCursor()
+{
+    if (cursorTool_ == state_.CurrentTool)
+        return;
+    cursorTool_ = state_.CurrentTool;
+    if (cursorTool_ == ToolCursor)
+        PaintArea->unsetCursor();
+    else
+        PaintArea->setCursor(mouse_.feedback().toolCursor(cursorTool_));
 }
 
 void frmPaint::resizeEvent(QResizeEvent* event)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "document/AppState.h"
+#include "document/CanvasMouse.h"
 #include "document/Document.h"
 
 #include <QWidget>
 
 #include <functional>
 
-struct AppState;
 class PaintCanvas;
 class QPlainTextEdit;
 class QScrollBar;
@@ -15,13 +16,13 @@ class QScrollBar;
 // the document, lays its canvas out in the viewport with the two scroll bars, turns
 // letter keys into tool changes and asks its close prompt before it closes.
 //
-// The canvas mouse handlers and the tool engine work on document() and call its
-// RenderView and RealignZoom; canvas positions come from PaintCanvas::toCanvasPixels.
+// The canvas's mouse and focus events go to its CanvasMouse, which drives the tool engine.
 class frmPaint : public QWidget, private DocumentView {
     Q_OBJECT
 
     AppState& state_;
     Document doc_;
+    CanvasMouse mouse_{doc_, state_};
 
 public:
     explicit frmPaint(AppState& state, QWidget* parent = nullptr);
@@ -39,6 +40,8 @@ public:
 
     // Called with the tool a letter key chose.
     void setSelectTool(std::function<void(int tool)> selectTool);
+    // Where the canvas shows its read-outs and finds its tool pointers; null for nowhere.
+    void setToolFeedback(ToolFeedback* feedback);
     // Asked whenever the window is about to close (close box, File > Close, shutdown);
     // false keeps it open.
     void setClosePrompt(std::function<bool(frmPaint&)> closePrompt);
@@ -63,10 +66,13 @@ private:
     bool selectToolForKey(const QKeyEvent& event);
     void scrollBarMoved();
     void forwardWheel(QWheelEvent* event);
+    void forwardCanvasEvent(QEvent* event);
+    void showToolCursor();
 
     std::function<void(int)> selectTool_;
     std::function<bool(frmPaint&)> closePrompt_;
     bool applyingLayout_ = false;
+    int cursorTool_ = ToolCursor; // the tool whose pointer the canvas shows
 };
 
 // A window title that shows `text` literally: Qt reads "[*]" as the changed mark.
