@@ -43,12 +43,18 @@ FileCommands::FileCommands(QMdiArea& area, AppState& state, const Platform& plat
 
 FileCommands::~FileCommands() = default;
 
-void FileCommands::setSelectTool(std::function<void(int)> selectTool)
+void FileCommands::setDocumentHooks(DocumentHooks hooks)
 {
-    selectTool_ = std::move(selectTool);
+    hooks_ = std::move(hooks);
     for (QMdiSubWindow* window : area_.subWindowList())
         if (auto* paint = qobject_cast<frmPaint*>(window->widget()))
-            paint->setSelectTool(selectTool_);
+            hookUp(*paint);
+}
+
+void FileCommands::hookUp(frmPaint& paint) const
+{
+    paint.setSelectTool(hooks_.selectTool);
+    paint.setToolFeedback(hooks_.feedback);
 }
 
 frmNew& FileCommands::newImageDialog()
@@ -106,7 +112,7 @@ frmPaint* FileCommands::createDocument(const QString& name, const Surface& pictu
     document.Buffer = picture;
     document.Path = path;
     document.setName(name);
-    paint->setSelectTool(selectTool_);
+    hookUp(*paint);
     paint->setClosePrompt([this](frmPaint& window) { return ClosePrompt(window); });
 
     QMdiSubWindow* window = area_.addSubWindow(paint);

@@ -13,6 +13,13 @@ class QMdiArea;
 class Surface;
 class frmNew;
 class frmPaint;
+class ToolFeedback;
+
+// What the main window hands to every document window it opens.
+struct DocumentHooks {
+    std::function<void(int tool)> selectTool; // what a letter key on a document calls
+    ToolFeedback* feedback = nullptr;         // status read-outs and tool pointers
+};
 
 // The File menu's commands: New, Open, Save, Save As and Close, and the close prompt
 // that every document window asks before it closes. Each command acts on the document
@@ -24,8 +31,8 @@ public:
     FileCommands(const FileCommands&) = delete;
     FileCommands& operator=(const FileCommands&) = delete;
 
-    // Handed to every document: what a letter key on a document calls.
-    void setSelectTool(std::function<void(int tool)> selectTool);
+    // Handed to every open and every later document.
+    void setDocumentHooks(DocumentHooks hooks);
 
     void NewImage(); // shows the New Image dialog without blocking
     void Open();
@@ -53,7 +60,10 @@ private:
     QMdiArea& area_;
     AppState& state_;
     Platform platform_;
-    std::function<void(int)> selectTool_;
+    // Hands the hooks to one document window.
+    void hookUp(frmPaint& paint) const;
+
+    DocumentHooks hooks_;
     frmNew* newDialog_ = nullptr; // owned by the main window
 };
 

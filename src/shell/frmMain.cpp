@@ -12,6 +12,7 @@
 #include "shell/DocumentMenus.h"
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
+#include "shell/MainToolFeedback.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
 #include "widgets/SurfaceWidget.h"
@@ -69,7 +70,8 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     selection_ = std::make_unique<ToolSelection>(state_, *tools_, *controls_, *topBar_, *coordsInfo_);
 
     files_ = std::make_unique<FileCommands>(*documentArea_, state_, platform_);
-    files_->setSelectTool([this](int tool) { selection_->SelectTool(tool); });
+    toolFeedback_ = std::make_unique<MainToolFeedback>(*lblCoords_, *lblArea_, *controls_);
+    files_->setDocumentHooks({[this](int tool) { selection_->SelectTool(tool); }, toolFeedback_.get()});
     edit_ = std::make_unique<EditCommands>(*documentArea_);
     addDocumentMenuItems(*menus_, *files_, *edit_);
 

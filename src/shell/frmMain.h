@@ -11,6 +11,7 @@ struct AppState;
 class ColourPanel;
 class EditCommands;
 class FileCommands;
+class MainToolFeedback;
 class MainMenus;
 class QLabel;
 class QMdiArea;
@@ -123,6 +124,7 @@ private:
     frmFonts* fonts_ = nullptr;
     frmFontStyle* fontStyle_ = nullptr;
     std::unique_ptr<ToolSelection> selection_;
+    std::unique_ptr<MainToolFeedback> toolFeedback_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<EditCommands> edit_;
     int longOperations_ = 0;

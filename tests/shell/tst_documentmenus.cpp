@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "document/PaintCanvas.h"
+#include "options/frmControls.h"
 #include "document/frmPaint.h"
 #include "shell/ActiveDocument.h"
 #include "shell/FileCommands.h"
@@ -8,6 +9,7 @@
 #include "shell/frmNew.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
@@ -86,6 +88,35 @@ private slots:
         main.menus().Exit->trigger();
         QCOMPARE(shell.programEnds, 1);
         QCOMPARE(shell.fake.prompts.calls.size(), 2);
+    }
+
+    // The canvas of a document made by the main window reports to the main window's
+    // read-outs and the magnifier bar, and the pen draws where the pointer is.
+    void canvasReportsToTheMainWindow()
+    {
+        Started shell;
+        frmMain& main = shell.window();
+        item(*main.menus().File, QStringLiteral("NewImage"))->trigger();
+        main.files().newImageDialog().accept();
+        frmPaint* paint = ActiveDocument(main.documentArea());
+        QVERIFY(paint);
+        QTest::keyClick(paint->PaintArea, Qt::Key_P);
+        QCOMPARE(shell.state.CurrentTool, int(ToolPen));
+
+        const QPoint border(1, 1); // the canvas's 1-pixel border
+        QTest::mousePress(paint->PaintArea, Qt::LeftButton, {}, QPoint(11, 5) + border);
+        QTest::mouseMove(paint->PaintArea, QPoint(30, 20) + border);
+        QCOMPARE(main.lblCoords().text(), QStringLiteral("30, 20"));
+        QTest::mouseRelease(paint->PaintArea, Qt::LeftButton, {}, QPoint(30, 20) + border);
+        QCOMPARE(paint->document().Buffer.GetPixel(11, 5), 0x000000);
+        QCOMPARE(paint->document().Buffer.GetPixel(30, 20), 0x000000);
+        QVERIFY(paint->document().Dirty);
+
+        QTest::keyClick(paint->PaintArea, Qt::Key_Z); // the magnifier
+        QCOMPARE(shell.state.CurrentTool, int(ToolMagnifying));
+        QTest::mouseClick(paint->PaintArea, Qt::LeftButton, {}, QPoint(50, 50) + border);
+        QCOMPARE(paint->document().GetZoomFactor(), 200.0);
+        QCOMPARE(main.controls().lblZoom().text(), QStringLiteral("200 %"));
     }
 };
 
