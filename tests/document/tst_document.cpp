@@ -1,3 +1,4 @@
+#include "CodedImage.h"
 #include "document/CanvasPainter.h"
 #include "document/Document.h"
 
@@ -8,20 +9,6 @@
 
 namespace {
 
-// Each pixel says where it is: red = column, blue = row.
-ColorValue coded(int x, int y)
-{
-    return x + 65536 * y;
-}
-
-Surface codedImage(int width, int height)
-{
-    Surface s(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            s.SetPixelV(x, y, coded(x, y));
-    return s;
-}
 
 bool sameImage(const Surface& a, const Surface& b)
 {

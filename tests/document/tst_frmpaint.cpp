@@ -1,3 +1,4 @@
+#include "CodedImage.h"
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
 #include "document/frmPaint.h"
@@ -9,19 +10,6 @@
 
 namespace {
 
-ColorValue coded(int x, int y)
-{
-    return x + 65536 * y;
-}
-
-Surface codedImage(int width, int height)
-{
-    Surface s(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            s.SetPixelV(x, y, coded(x, y));
-    return s;
-}
 
 // A document window of a given size showing `image` at `zoom`.
 struct Window {
