@@ -9,6 +9,10 @@
 #include "options/frmFontStyle.h"
 #include "options/frmFonts.h"
 #include "options/frmSelector.h"
+#include "shell/DocumentMenus.h"
+#include "shell/EditCommands.h"
+#include "shell/FileCommands.h"
+#include "shell/MainToolFeedback.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
 #include "widgets/SurfaceWidget.h"
@@ -64,6 +68,12 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     fonts_ = new frmFonts(client_, *platform_.fonts);
     fontStyle_ = new frmFontStyle(client_);
     selection_ = std::make_unique<ToolSelection>(state_, *tools_, *controls_, *topBar_, *coordsInfo_);
+
+    files_ = std::make_unique<FileCommands>(*documentArea_, state_, platform_);
+    toolFeedback_ = std::make_unique<MainToolFeedback>(*lblCoords_, *lblArea_, *controls_);
+    files_->setDocumentHooks({[this](int tool) { selection_->SelectTool(tool); }, toolFeedback_.get()});
+    edit_ = std::make_unique<EditCommands>(*documentArea_);
+    addDocumentMenuItems(*menus_, *files_, *edit_);
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);
@@ -198,13 +208,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 bool frmMain::closeDocuments()
 {
-    const QList<QMdiSubWindow*> documents = documentArea_->subWindowList(QMdiArea::CreationOrder);
-    for (QMdiSubWindow* document : documents) {
-        QPointer<QMdiSubWindow> guard(document);
-        if (guard && !guard->close())
-            return false;
-    }
-    return true;
+    return CloseAllDocuments(*documentArea_);
 }
 
 void frmMain::Unload()

@@ -9,6 +9,9 @@
 
 struct AppState;
 class ColourPanel;
+class EditCommands;
+class FileCommands;
+class MainToolFeedback;
 class MainMenus;
 class QLabel;
 class QMdiArea;
@@ -66,6 +69,8 @@ public:
     frmSelector& selector() { return *selector_; }
     frmFonts& fonts() { return *fonts_; }
     frmFontStyle& fontStyle() { return *fontStyle_; }
+    FileCommands& files() { return *files_; }
+    EditCommands& edit() { return *edit_; }
 
     // While a long operation runs the window refuses to close.
     void beginLongOperation();
@@ -119,5 +124,8 @@ private:
     frmFonts* fonts_ = nullptr;
     frmFontStyle* fontStyle_ = nullptr;
     std::unique_ptr<ToolSelection> selection_;
+    std::unique_ptr<MainToolFeedback> toolFeedback_;
+    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<EditCommands> edit_;
     int longOperations_ = 0;
 };
