@@ -3,11 +3,13 @@
 #include "colours/ColourMixer.h"
 #include "colours/Gradients.h"
 #include "document/AppState.h"
+#include "document/frmPaint.h"
 #include "raster/Rounding.h"
 #include "widgets/SurfaceWidget.h"
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +53,11 @@ ColourPanel::~ColourPanel() = default;
 QWidget& ColourPanel::SwatchesBg()
 {
     return mixer_->SwatchesBg();
+}
+
+void ColourPanel::setActiveDocument(std::function<frmPaint*()> activeDocument)
+{
+    activeDocument_ = std::move(activeDocument);
 }
 
 void ColourPanel::ShowSelColors()
@@ -108,7 +115,14 @@ void ColourPanel::ApplyColorChange()
 
 void ColourPanel::PushColorsToDocument()
 {
-    emit colorsChanged(state_.SelColor[0], state_.SelColor[1]);
+    frmPaint* window = activeDocument_ ? activeDocument_() : nullptr;
+    if (!window)
+        return;
+    window->document().Buffer.ForeColor = state_.SelColor[0];
+    QPalette palette = window->TextInput->palette();
+    palette.setColor(QPalette::Text, toQColor(state_.SelColor[0]));
+    palette.setColor(QPalette::Base, toQColor(state_.SelColor[1]));
+    window->TextInput->setPalette(palette);
 }
 
 void ColourPanel::ColorBlend_Click(int Index)

@@ -5,10 +5,12 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 struct AppState;
 class ColourMixer;
+class frmPaint;
 class QPointF;
 class QWidget;
 class SurfaceWidget;
@@ -33,6 +35,9 @@ public:
     ColourMixer& mixer() { return *mixer_; }
     QWidget& SwatchesBg();
 
+    // Where the colours go: the main window's active document, or null when none is open.
+    void setActiveDocument(std::function<frmPaint*()> activeDocument);
+
     // Shows the two colours of AppState in the colour boxes.
     void ShowSelColors();
     // Refreshes the mixer. While a thumb is dragged the dragged channel follows its thumb;
@@ -48,17 +53,14 @@ public:
     // Run after a colour box has changed: the mixer takes both colours, the strip is
     // redrawn and the active document gets them.
     void ApplyColorChange();
-    // Hands the two colours to the active document (see colorsChanged).
+    // The active document draws with the foreground colour; its text box writes in the
+    // foreground on the background colour. With no document open nothing happens.
     void PushColorsToDocument();
 
     // A thumb is held.
     bool DraggingColorBar() const { return draggedBar_ >= 0; }
 
 signals:
-    // The active document should draw with these colours: its drawing colour and its text
-    // box's colour become `fore`, the text box's background `back`. Whoever owns the
-    // documents connects it; with no document open nothing needs to happen.
-    void colorsChanged(ColorValue fore, ColorValue back);
     // A colour box was clicked: the colour picker opens for it.
     void colorBoxClicked(int Index);
 
@@ -84,6 +86,7 @@ private:
     SurfaceWidget* restoreColors_;
     SurfaceWidget* shiftColors_;
     std::unique_ptr<ColourMixer> mixer_;
+    std::function<frmPaint*()> activeDocument_;
     int draggedBar_ = -1; // the thumb held, or -1
     int DragStartX = 0;   // where the pointer held the thumb, in the thumb's pixels
 };

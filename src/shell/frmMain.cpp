@@ -9,6 +9,7 @@
 #include "options/frmFontStyle.h"
 #include "options/frmFonts.h"
 #include "options/frmSelector.h"
+#include "shell/ActiveDocument.h"
 #include "shell/DocumentMenus.h"
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
@@ -60,6 +61,7 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
 
     tools_ = std::make_unique<ToolButtons>(leftBar_);
     colours_ = std::make_unique<ColourPanel>(state_, leftBar_, rightBar_);
+    colours_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
     swatches_ = std::make_unique<SwatchPanel>(rightBar_);
 
     // The pop-ups lie above everything else in the client area.

@@ -1,19 +1,28 @@
+#include "FakePlatform.h"
+
 #include "colours/ColourMixer.h"
 #include "colours/ColourPanel.h"
 #include "colours/Gradients.h"
 #include "document/AppState.h"
+#include "document/frmPaint.h"
+#include "shell/FileCommands.h"
+#include "shell/frmMain.h"
 #include "widgets/SurfaceWidget.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <memory>
 
 namespace {
 using ColourPair = std::pair<ColorValue, ColorValue>;
+constexpr ColorValue Untouched = 0x123456;
 
 // The colour panel and the mixer on bars of their own, started as the main window
-// starts them: black and white, mixer on the foreground.
+// starts them: black and white, mixer on the foreground; one document open.
 struct Panel {
     Panel()
     {
@@ -23,19 +32,36 @@ struct Panel {
         auto* right = new QWidget(&window);
         right->setGeometry(200, 0, 147, 400);
         colours = std::make_unique<ColourPanel>(state, left, right);
+        colours->setActiveDocument([this] { return document.get(); });
         colours->SetColorBars();
         colours->DrawGradientScale();
-        QObject::connect(colours.get(), &ColourPanel::colorsChanged,
-                         [this](ColorValue fore, ColorValue back) { pushed.append({fore, back}); });
         window.show();
+        setDocumentColours(Untouched, Untouched);
     }
 
     void setColours(ColorValue fore, ColorValue back)
     {
         state.SelColor = {fore, back};
         colours->ApplyColorChange();
-        pushed.clear();
+        setDocumentColours(Untouched, Untouched);
     }
+
+    // The document's drawing colour, and its text box's text and background colours.
+    void setDocumentColours(ColorValue fore, ColorValue back)
+    {
+        document->document().Buffer.ForeColor = fore;
+        QPalette palette = document->TextInput->palette();
+        palette.setColor(QPalette::Text, toQColor(fore));
+        palette.setColor(QPalette::Base, toQColor(back));
+        document->TextInput->setPalette(palette);
+    }
+    QList<ColorValue> documentColours() const
+    {
+        const QPalette palette = document->TextInput->palette();
+        return {document->document().Buffer.ForeColor, fromQRgb(palette.color(QPalette::Text).rgb()),
+                fromQRgb(palette.color(QPalette::Base).rgb())};
+    }
+    static QList<ColorValue> pushed(ColorValue fore, ColorValue back) { return {fore, fore, back}; }
 
     ColourMixer& mixer() { return colours->mixer(); }
     QStringList labels()
@@ -54,8 +80,8 @@ struct Panel {
 
     AppState state;
     QWidget window;
+    std::unique_ptr<frmPaint> document = std::make_unique<frmPaint>(state);
     std::unique_ptr<ColourPanel> colours;
-    QList<ColourPair> pushed;
 };
 
 QStringList texts(int r, int g, int b)
@@ -110,7 +136,7 @@ private slots:
         QCOMPARE(p.mixer().ColorBlend(1).BackColor(), RGB(40, 50, 60));
         QCOMPARE(p.labels(), texts(40, 50, 60));
         QCOMPARE(p.stripPixel(56), RGB(40, 50, 60));
-        QCOMPARE(p.pushed, (QList<ColourPair>{{RGB(1, 2, 3), RGB(40, 50, 60)}}));
+        QCOMPARE(p.documentColours(), Panel::pushed(RGB(1, 2, 3), RGB(40, 50, 60)));
         QCOMPARE(p.colours->GetSelectedColor(), 1);
     }
 
@@ -161,7 +187,7 @@ private slots:
         QCOMPARE(p.colours->SelColor(edited).BackColor(), expected);
         QCOMPARE(p.mixer().ColorBlend(edited).BackColor(), expected);
         const ColourPair now = edited == 0 ? ColourPair{expected, other} : ColourPair{other, expected};
-        QCOMPARE(p.pushed, QList<ColourPair>{now});
+        QCOMPARE(p.documentColours(), Panel::pushed(now.first, now.second));
         QCOMPARE(p.stripPixel(0), stripBefore);
 
         QTest::mouseRelease(&handle, Qt::LeftButton, {}, QPoint(4, 2));
@@ -210,7 +236,7 @@ private slots:
         QCOMPARE(p.labels(), mixer);
         QCOMPARE(p.stripPixel(0), p.expectedStripPixel(0));
         QCOMPARE(p.stripPixel(56), p.expectedStripPixel(56));
-        QVERIFY(p.pushed.isEmpty());
+        QCOMPARE(p.documentColours(), Panel::pushed(Untouched, Untouched));
         QTest::mouseRelease(&strip, button, {}, QPoint(strip.borderWidth() + x, 8));
     }
 
@@ -243,9 +269,10 @@ private slots:
         QCOMPARE(p.colours->GetSelectedColor(), 0);
         QCOMPARE(p.labels(), texts(200, 100, 50));
         QCOMPARE(p.stripPixel(56), RGB(10, 20, 30));
-        QCOMPARE(p.pushed, (QList<ColourPair>{{RGB(200, 100, 50), RGB(10, 20, 30)}}));
+        QCOMPARE(p.documentColours(), Panel::pushed(RGB(200, 100, 50), RGB(10, 20, 30)));
 
         p.click(p.mixer().ColorBlend(1));
+        p.setDocumentColours(Untouched, Untouched);
         p.click(p.colours->RestoreColors());
         QCOMPARE(p.state.SelColor[0], RGB(0, 0, 0));
         QCOMPARE(p.state.SelColor[1], RGB(255, 255, 255));
@@ -254,7 +281,7 @@ private slots:
         QCOMPARE(p.colours->GetSelectedColor(), 0);
         QCOMPARE(p.labels(), texts(0, 0, 0));
         QCOMPARE(p.stripPixel(0), RGB(4, 4, 4));
-        QCOMPARE(p.pushed.last(), ColourPair(RGB(0, 0, 0), RGB(255, 255, 255)));
+        QCOMPARE(p.documentColours(), Panel::pushed(RGB(0, 0, 0), RGB(255, 255, 255)));
     }
 
     // A click on a colour box asks for the colour picker for that box and changes nothing.
@@ -267,7 +294,37 @@ private slots:
         p.click(p.colours->SelColor(0));
         QCOMPARE(asked, (QList<int>{1, 0}));
         QCOMPARE(p.state.SelColor[0], RGB(0, 0, 0));
-        QVERIFY(p.pushed.isEmpty());
+        QCOMPARE(p.documentColours(), Panel::pushed(Untouched, Untouched));
+    }
+
+    // In the main window the colours go to the active document only, and with none open
+    // a colour change still works.
+    void mainWindowHandsColoursToItsActiveDocument()
+    {
+        FakePlatform fake;
+        AppState state;
+        frmMain main(state, fake.platform());
+        main.setDesignSize(QSize(1000, 700));
+        main.show();
+        ColourPanel& colours = main.colours();
+        state.SelColor = {RGB(9, 9, 9), RGB(8, 8, 8)};
+        colours.ApplyColorChange();
+        QCOMPARE(colours.SelColor(0).BackColor(), RGB(9, 9, 9));
+
+        frmPaint* first = main.files().createDocument(QStringLiteral("a"), Surface(4, 4), QString());
+        frmPaint* second = main.files().createDocument(QStringLiteral("b"), Surface(4, 4), QString());
+        first->document().Buffer.ForeColor = Untouched;
+        second->document().Buffer.ForeColor = Untouched;
+        state.SelColor = {RGB(1, 2, 3), RGB(4, 5, 6)};
+        colours.ApplyColorChange();
+        QCOMPARE(second->document().Buffer.ForeColor, RGB(1, 2, 3));
+        QCOMPARE(second->TextInput->palette().color(QPalette::Base), toQColor(RGB(4, 5, 6)));
+        QCOMPARE(first->document().Buffer.ForeColor, Untouched);
+
+        main.documentArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+        QTest::mouseClick(&colours.ShiftColors(), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(first->document().Buffer.ForeColor, RGB(4, 5, 6));
+        QCOMPARE(second->document().Buffer.ForeColor, RGB(1, 2, 3));
     }
 };
 
