@@ -32,3 +32,4 @@ private:
 };
 
 void addRasterFigures(Figures& figures);
+void addToolFigures(Figures& figures);

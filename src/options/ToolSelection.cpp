@@ -1,18 +1,26 @@
 #include "options/ToolSelection.h"
 
 #include "document/AppState.h"
+#include "document/PaintCanvas.h"
+#include "document/frmPaint.h"
 #include "options/ButtonLooks.h"
-#include "options/DocumentHooks.h"
 #include "options/ToolButtons.h"
 #include "options/frmControls.h"
 #include "shell/FrameLayout.h"
 #include "widgets/PictureButton.h"
 
+#include <QPlainTextEdit>
+
 ToolSelection::ToolSelection(AppState& state, ToolButtons& tools, frmControls& controls, QWidget& topBar,
-                             QWidget& coordsInfo, const DocumentHooks& hooks)
-    : state_(state), tools_(tools), controls_(controls), topBar_(topBar), coordsInfo_(coordsInfo), hooks_(hooks)
+                             QWidget& coordsInfo)
+    : state_(state), tools_(tools), controls_(controls), topBar_(topBar), coordsInfo_(coordsInfo)
 {
     connectButtons();
+}
+
+void ToolSelection::setActiveDocument(std::function<frmPaint*()> activeDocument)
+{
+    activeDocument_ = std::move(activeDocument);
 }
 
 void ToolSelection::connectButtons()
@@ -42,11 +50,21 @@ void ToolSelection::SelectTool(int Index)
     state_.CurrentTool = Index;
     DrawPressedLook(tools_.Cmd(Index));
 
-    if (hooks_.setCanvasCursor)
-        hooks_.setCanvasCursor(Index == ToolCursor ? nullptr : &controls_.MyCursor(Index));
+    // The active document's canvas shows the tool's cursor; the cursor tool keeps the
+    // default pointer. Other documents take theirs when the pointer next moves on them.
+    frmPaint* paint = activeDocument_ ? activeDocument_() : nullptr;
+    if (paint) {
+        if (state_.CurrentTool != ToolCursor)
+            paint->PaintArea->setCursor(controls_.MyCursor(state_.CurrentTool));
+        else
+            paint->PaintArea->unsetCursor();
+    }
     const int x = coordsInfoLeft();
-    if (Index != ToolText && hooks_.clearTextBox)
-        hooks_.clearTextBox();
+    // Only the text tool keeps what is typed in the text box.
+    if (paint && state_.CurrentTool != ToolText) {
+        paint->TextInput->clear();
+        paint->TextInput->hide();
+    }
     coordsInfo_.move(x, coordsInfo_.y());
     controls_.UnClickButton();
 }

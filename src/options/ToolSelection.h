@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
+
 struct AppState;
-struct DocumentHooks;
 class QWidget;
 class ToolButtons;
 class frmControls;
+class frmPaint;
 
 // Selecting the current tool and the three style choices: the choice and the group's
 // pressed flag in AppState, the buttons' looks, the shown option bar, the place of the
@@ -12,8 +14,11 @@ class frmControls;
 // tool and style buttons come here.
 class ToolSelection {
 public:
-    ToolSelection(AppState& state, ToolButtons& tools, frmControls& controls, QWidget& topBar, QWidget& coordsInfo,
-                  const DocumentHooks& hooks);
+    ToolSelection(AppState& state, ToolButtons& tools, frmControls& controls, QWidget& topBar, QWidget& coordsInfo);
+
+    // The document a tool change reaches: the main window's active document, or null
+    // when none is open.
+    void setActiveDocument(std::function<frmPaint*()> activeDocument);
 
     void SelectTool(int Index);
     void SelectShapeStyle(int Index);
@@ -33,5 +38,5 @@ private:
     frmControls& controls_;
     QWidget& topBar_;
     QWidget& coordsInfo_;
-    const DocumentHooks& hooks_;
+    std::function<frmPaint*()> activeDocument_;
 };

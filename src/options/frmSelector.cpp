@@ -1,17 +1,18 @@
 #include "options/frmSelector.h"
 
 #include "document/AppState.h"
-#include "options/DocumentHooks.h"
+#include "document/frmPaint.h"
 #include "options/OptionSettings.h"
 #include "options/frmControls.h"
 #include "raster/Rounding.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 
-frmSelector::frmSelector(QWidget* popupHost, AppState& state, const DocumentHooks& hooks)
+frmSelector::frmSelector(QWidget* popupHost, AppState& state)
     : SurfaceWidget(popupHost, QStringLiteral("frmSelector"), QRect(0, 0, 133, 29), SystemColor::ButtonFace),
-      state_(state), hooks_(hooks)
+      state_(state)
 {
     hide();
     scrollBar_ = new SurfaceWidget(this, QStringLiteral("ScrollBar"), QRect(4, 10, 125, 9),
@@ -20,6 +21,11 @@ frmSelector::frmSelector(QWidget* popupHost, AppState& state, const DocumentHook
                                      SystemColor::ButtonFace);
     scrollBlock_->setFocusPolicy(Qt::ClickFocus);
     scrollBlock_->installEventFilter(this);
+}
+
+void frmSelector::setActiveDocument(std::function<frmPaint*()> activeDocument)
+{
+    activeDocument_ = std::move(activeDocument);
 }
 
 void frmSelector::Load()
@@ -44,8 +50,20 @@ void frmSelector::CalcPos()
     QLabel& label = controls_->lblSelector(i);
     label.setText(SelectorCaption(d, label));
     setting.Value = d;
-    if (i == TextSizeSetting && hooks_.setTextSize)
-        hooks_.setTextSize(setting.Value);
+    if (i == TextSizeSetting)
+        applyTextSize(setting.Value);
+}
+
+// The image prints in the size; the text box shows it at the document's zoom.
+void frmSelector::applyTextSize(double size)
+{
+    frmPaint* paint = activeDocument_ ? activeDocument_() : nullptr;
+    if (!paint)
+        return;
+    paint->document().Buffer.Font.size = size;
+    QFont font = paint->TextInput->font();
+    font.setPointSizeF(paint->GetZoomFactor() / 100 * size);
+    paint->TextInput->setFont(font);
 }
 
 // The block follows the pointer while any mouse button that went down on it is held.

@@ -1,4 +1,5 @@
 #include "raster/Picture.h"
+#include "raster/PictureTruncation.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -82,6 +83,18 @@ DeclaredPicture declaredPicture(const QByteArray& head)
         }
     }
     return declared;
+}
+
+// The file's bytes, mapped where the system allows it, else read.
+QByteArray wholeFile(QFile& file)
+{
+    const qint64 size = file.size();
+    if (uchar* mapped = file.map(0, size))
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
+    const qint64 at = file.pos();
+    QByteArray bytes = file.readAll();
+    file.seek(at);
+    return bytes;
 }
 
 LoadedPicture failure(QString text)
@@ -200,6 +213,9 @@ LoadedPicture loadPicture(const QString& path)
         return failure(tooLargeText(path, declared.width, declared.height));
     if (file.size() < declared.minimumFileSize)
         return failure(QStringLiteral("The picture \"%1\" is cut short: the file ends before its last row.").arg(path));
+
+    if (endsBeforeFirstPicture(wholeFile(file)))
+        return failure(QStringLiteral("The picture \"%1\" is cut short: the file ends before the picture does.").arg(path));
 
     QImageReader::setAllocationLimit(ReaderAllocationLimitMB);
     QImageReader reader(&file);

@@ -20,6 +20,7 @@
 #include "widgets/SurfaceWidget.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 namespace {
@@ -144,6 +145,7 @@ int Main()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(interfaceFont());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tools/icon-1.png")));
     QtPlatform qtPlatform;
     AppState state;
     frmMain mainWindow(state, qtPlatform.platform());

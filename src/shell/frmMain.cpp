@@ -10,6 +10,11 @@
 #include "options/frmFonts.h"
 #include "options/frmSelector.h"
 #include "platform/Pointer.h"
+#include "shell/ActiveDocument.h"
+#include "shell/DocumentMenus.h"
+#include "shell/EditCommands.h"
+#include "shell/FileCommands.h"
+#include "shell/MainToolFeedback.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
 #include "widgets/EtchedLines.h"
@@ -59,19 +64,27 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
 
     tools_ = std::make_unique<ToolButtons>(leftBar_);
     colours_ = std::make_unique<ColourPanel>(state_, leftBar_, rightBar_);
+    colours_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
     swatches_ = std::make_unique<SwatchPanel>(rightBar_);
 
     // The pop-ups lie above everything else in the client area.
-    selector_ = new frmSelector(client_, state_, documentHooks_);
+    selector_ = new frmSelector(client_, state_);
     fonts_ = new frmFonts(client_, *platform_.fonts);
     fontStyle_ = new frmFontStyle(client_);
     controls_ = new frmControls(state_, *platform_.pointer, *selector_, *fonts_, *fontStyle_, *leftBar_, this);
-    selection_ =
-        std::make_unique<ToolSelection>(state_, *tools_, *controls_, *topBar_, *coordsInfo_, documentHooks_);
+    selection_ = std::make_unique<ToolSelection>(state_, *tools_, *controls_, *topBar_, *coordsInfo_);
+    selection_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
+    selector_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
 
     CmdTimer_ = new QTimer(this);
     connect(CmdTimer_, &QTimer::timeout, this, &frmMain::CmdTimer_Timer);
     CmdTimer_->start(50);
+
+    files_ = std::make_unique<FileCommands>(*documentArea_, state_, platform_);
+    toolFeedback_ = std::make_unique<MainToolFeedback>(*lblCoords_, *lblArea_, *controls_);
+    files_->setDocumentHooks({[this](int tool) { selection_->SelectTool(tool); }, toolFeedback_.get()});
+    edit_ = std::make_unique<EditCommands>(*documentArea_);
+    addDocumentMenuItems(*menus_, *files_, *edit_);
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);
@@ -212,13 +225,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 bool frmMain::closeDocuments()
 {
-    const QList<QMdiSubWindow*> documents = documentArea_->subWindowList(QMdiArea::CreationOrder);
-    for (QMdiSubWindow* document : documents) {
-        QPointer<QMdiSubWindow> guard(document);
-        if (guard && !guard->close())
-            return false;
-    }
-    return true;
+    return CloseAllDocuments(*documentArea_);
 }
 
 void frmMain::Unload()

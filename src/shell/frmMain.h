@@ -1,6 +1,5 @@
 #pragma once
 
-#include "options/DocumentHooks.h"
 #include "platform/Platform.h"
 
 #include <QMainWindow>
@@ -10,6 +9,9 @@
 
 struct AppState;
 class ColourPanel;
+class EditCommands;
+class FileCommands;
+class MainToolFeedback;
 class MainMenus;
 class QLabel;
 class QMdiArea;
@@ -68,8 +70,8 @@ public:
     frmSelector& selector() { return *selector_; }
     frmFonts& fonts() { return *fonts_; }
     frmFontStyle& fontStyle() { return *fontStyle_; }
-    // What the tool options do to the active document; the document side fills them in.
-    DocumentHooks& documentHooks() { return documentHooks_; }
+    FileCommands& files() { return *files_; }
+    EditCommands& edit() { return *edit_; }
 
     // One tick of the 50 ms timer: the tool buttons' hover looks, then the top bar's
     // etched edge.
@@ -126,8 +128,10 @@ private:
     frmControls* controls_ = nullptr;
     frmFonts* fonts_ = nullptr;
     frmFontStyle* fontStyle_ = nullptr;
-    DocumentHooks documentHooks_;
     std::unique_ptr<ToolSelection> selection_;
+    std::unique_ptr<MainToolFeedback> toolFeedback_;
+    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<EditCommands> edit_;
     QTimer* CmdTimer_ = nullptr;
     int longOperations_ = 0;
 };

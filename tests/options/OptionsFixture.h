@@ -5,6 +5,9 @@
 
 #include "../shell/ShellFixture.h"
 
+#include "document/PaintCanvas.h"
+#include "document/frmPaint.h"
+#include "shell/FileCommands.h"
 #include "widgets/SurfaceWidget.h"
 
 #include <QCoreApplication>
@@ -19,6 +22,12 @@ inline std::unique_ptr<StartedShell> startShell()
     shell->writeSwatches("\r\n");
     shell->start();
     return shell;
+}
+
+// A new 40 x 30 image document, made the active one.
+inline frmPaint& openDocument(StartedShell& shell)
+{
+    return *shell.main->files().createDocument(QStringLiteral("Picture"), Surface(40, 30), QString());
 }
 
 inline ColorValue pixelOf(const SurfaceWidget& widget, int x, int y)

@@ -6,6 +6,8 @@
 #include "options/frmControls.h"
 #include "options/frmSelector.h"
 
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -163,13 +165,10 @@ private slots:
     {
         QFETCH(int, from);
         QFETCH(int, to);
+        frmPaint& paint = openDocument(*shell_);
         selection().SelectTool(from);
-
-        QList<const QCursor*> cursors;
-        int textBoxClears = 0;
-        DocumentHooks& hooks = main().documentHooks();
-        hooks.setCanvasCursor = [&cursors](const QCursor* cursor) { cursors << cursor; };
-        hooks.clearTextBox = [&textBoxClears] { ++textBoxClears; };
+        paint.TextInput->setPlainText(QStringLiteral("Hello"));
+        paint.TextInput->show();
         controls().ClickDropDown(4);
         selection().SelectTool(to);
 
@@ -180,13 +179,43 @@ private slots:
             QCOMPARE(cornerOf(tool(i)), resolved(i == to ? Shadow : Face));
         }
         QCOMPARE(shell_->state.ToolButtonDown[20], false);
-        QCOMPARE(cursors, (QList<const QCursor*>{to == 0 ? nullptr : &controls().MyCursor(to)}));
-        QCOMPARE(textBoxClears, to == 12 ? 0 : 1);
         QVERIFY(!main().selector().isVisible());
         QVERIFY(!controls().DropDownPressed[4]);
+
+        QWidget& canvas = *paint.PaintArea;
+        QCOMPARE(canvas.testAttribute(Qt::WA_SetCursor), to != 0);
+        if (to != 0)
+            QCOMPARE(canvas.cursor().hotSpot(), controls().MyCursor(to).hotSpot());
+        const bool keepsText = to == 12;
+        QCOMPARE(paint.TextInput->toPlainText(), keepsText ? QStringLiteral("Hello") : QString());
+        QCOMPARE(paint.TextInput->isHidden(), !keepsText);
     }
 
-    void selectsWithoutDocumentHooks()
+    void selectToolReachesOnlyTheActiveDocument()
+    {
+        frmPaint& first = openDocument(*shell_);
+        frmPaint& second = openDocument(*shell_);
+        QCOMPARE(main().activeDocument()->widget(), &second);
+        first.TextInput->setPlainText(QStringLiteral("kept"));
+        selection().SelectTool(6);
+        QCOMPARE(first.TextInput->toPlainText(), QStringLiteral("kept"));
+        QVERIFY(!first.PaintArea->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(second.PaintArea->cursor().hotSpot(), QPoint(0, 15));
+    }
+
+    void letterKeysSelectTools()
+    {
+        frmPaint& paint = openDocument(*shell_);
+        QTest::keyClick(paint.PaintArea, Qt::Key_E);
+        QCOMPARE(shell_->state.CurrentTool, 10);
+        QVERIFY(controls().DrawToolbar(10).isVisible());
+        QCOMPARE(paint.PaintArea->cursor().hotSpot(), controls().MyCursor(10).hotSpot());
+        QTest::keyClick(paint.PaintArea, Qt::Key_C);
+        QCOMPARE(shell_->state.CurrentTool, 0);
+        QVERIFY(!paint.PaintArea->testAttribute(Qt::WA_SetCursor));
+    }
+
+    void selectsWithoutADocument()
     {
         selection().SelectTool(9);
         QCOMPARE(shell_->state.CurrentTool, 9);

@@ -5,6 +5,7 @@
 #include "options/frmSelector.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 
 class OptionSettingsTest : public QObject {
@@ -183,20 +184,31 @@ private slots:
         QCOMPARE(block().x(), 42);
     }
 
-    void textSizeGoesToTheDocument()
+    void textSizeGoesToTheActiveDocument()
     {
-        QList<double> sizes;
-        shell_->main->documentHooks().setTextSize = [&sizes](double size) { sizes << size; };
+        // Without a document only the setting and its label change.
+        controls().ClickDropDown(7);
+        drag(Qt::LeftButton, {10});
+        QCOMPARE(controls().lblSelector(7).text(), QStringLiteral("19 pixel "));
+
+        frmPaint& paint = openDocument(*shell_);
+        paint.document().setZoomFactor(300);
+        const double before = paint.document().Buffer.Font.size;
         controls().ClickDropDown(2);
         drag(Qt::LeftButton, {10});
-        QVERIFY(sizes.isEmpty());
+        QCOMPARE(paint.document().Buffer.Font.size, before);
 
         controls().ClickDropDown(7);
-        QCOMPARE(block().x(), 15);
-        drag(Qt::LeftButton, {0, 47});
-        // Every move goes through, also one that leaves the block in place.
-        QCOMPARE(sizes, (QList<double>{11.0 / 116 * 99 + 1, 50.5}));
+        QCOMPARE(block().x(), 25);
+        drag(Qt::LeftButton, {62 - 25});
         QCOMPARE(shell_->state.SelectorSettings[7].Value, 50.5);
+        QCOMPARE(paint.document().Buffer.Font.size, 50.5);
+        QCOMPARE(paint.TextInput->font().pointSizeF(), 151.5);
+
+        // Every move goes through, also one that leaves the block in place.
+        paint.document().Buffer.Font.size = 1;
+        drag(Qt::RightButton, {0});
+        QCOMPARE(paint.document().Buffer.Font.size, 50.5);
     }
 
     void guardsIgnoreBadIndexesAndEmptyRanges()

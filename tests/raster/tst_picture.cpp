@@ -270,7 +270,10 @@ private slots:
         QTest::newRow("PNG with a broken header chunk") << "broken.png" << badChecksum;
         const QByteArray jpeg = encoded(patternImage(40, 30), "JPEG");
         QTest::newRow("JPEG cut in its header") << "short.jpg" << jpeg.left(200);
+        QTest::newRow("JPEG cut in its pixels") << "pixels.jpg" << jpeg.left(jpeg.size() - 40);
         QTest::newRow("GIF cut short") << "short.gif" << gifBytes(1, 1, {1}).left(20);
+        // Without its trailer and the last data sub-block's end.
+        QTest::newRow("GIF cut in its pixels") << "pixels.gif" << gifBytes(1, 1, {1}).chopped(2);
     }
     void unreadableFilesGiveAnError()
     {

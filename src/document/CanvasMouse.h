@@ -1,0 +1,51 @@
+#pragma once
+
+#include "document/ToolFeedback.h"
+
+#include <QPointF>
+#include <QSize>
+#include <Qt>
+
+#include <functional>
+
+struct AppState;
+class Document;
+
+// The mouse on a document's canvas: presses, moves and releases become tool engine calls in
+// image pixels with the held flag; a left press takes the undo snapshot and keeps the press
+// point; every release marks the document changed; the status read-outs, the magnifier's
+// zoom label and the eyedropper's colour read-out follow the pointer; the magnifier zooms
+// at the release. Positions are canvas pixels, (0, 0) being the first pixel inside the
+// canvas's border; fractions of a pixel count as the pixel they lie in.
+class CanvasMouse {
+public:
+    // The tool engine's signature (ApplyTool); tests hand in a recorder.
+    using Engine = std::function<void(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld)>;
+
+    CanvasMouse(Document& doc, AppState& state, Engine engine);
+    CanvasMouse(Document& doc, AppState& state); // with ApplyTool
+    CanvasMouse(const CanvasMouse&) = delete;
+    CanvasMouse& operator=(const CanvasMouse&) = delete;
+
+    // Where the read-outs go; null for nowhere.
+    void setFeedback(ToolFeedback* feedback);
+    ToolFeedback& feedback() const { return *feedback_; }
+
+    void MouseDown(Qt::MouseButton button, QPointF position);
+    void MouseMove(QPointF position);
+    void MouseUp(Qt::MouseButton button, QPointF position);
+    void GotFocus();
+
+private:
+    struct Mapped;
+    Mapped map(QPointF position) const;
+    void ShowPixelColor(int x, int y);
+    void magnify(Qt::MouseButton button, const Mapped& at, QSize canvasBefore);
+    void showZoom();
+
+    Document& doc_;
+    AppState& state_;
+    Engine engine_;
+    NoToolFeedback noFeedback_;
+    ToolFeedback* feedback_ = &noFeedback_;
+};

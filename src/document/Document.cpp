@@ -1,0 +1,165 @@
+#include "document/Document.h"
+
+#include "raster/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// A share of a scroll range to move to, or nothing when the bar stays.
+std::optional<double> usableFraction(double fraction)
+{
+    if (std::isnan(fraction) || fraction < 0.0)
+        return std::nullopt;
+    return std::min(fraction, 1.0);
+}
+
+void placeOverlay(OverlayRect& overlay, const QRect& imageRect, int k)
+{
+    overlay.Left = imageRect.left() * k;
+    overlay.Top = imageRect.top() * k;
+    overlay.Width = imageRect.width() * k;
+    overlay.Height = imageRect.height() * k;
+}
+
+} // namespace
+
+Document::Document() = default;
+
+void Document::setName(const QString& name)
+{
+    name_ = name;
+    if (view_)
+        view_->captionChanged();
+}
+
+QString Document::Caption() const
+{
+    return name_ + QStringLiteral(" - ") + QString::number(toInt32(zoom_)) + QLatin1Char('%');
+}
+
+void Document::setZoomFactor(double zoom)
+{
+    zoom_ = std::clamp(zoom, 100.0, 1000.0);
+    if (view_)
+        view_->captionChanged();
+}
+
+int Document::zoomScale() const
+{
+    return std::max(toInt32(zoom_ / 100.0), 1);
+}
+
+QSize Document::canvasInnerSize() const
+{
+    const int k = zoomScale();
+    return QSize(Buffer.width() * k, Buffer.height() * k);
+}
+
+QSize Document::canvasOuterSize() const
+{
+    return canvasInnerSize() + QSize(2, 2);
+}
+
+Surface& Document::EditTarget()
+{
+    return selectionShown() ? static_cast<Surface&>(BufferSelected) : Buffer;
+}
+
+void Document::TakeUndoSnapshot()
+{
+    TakeUndoSnapshot(selectionShown() ? SnapshotSource::Selection : SnapshotSource::Image);
+}
+
+void Document::TakeUndoSnapshot(SnapshotSource source)
+{
+    const Surface& from = source == SnapshotSource::Selection ? static_cast<const Surface&>(BufferSelected)
+                                                              : Buffer;
+    undo_.image() = from.image(); // shares the pixels until one side is written
+    undoSource_ = source;
+    hasSnapshot_ = true;
+}
+
+bool Document::ApplyUndo()
+{
+    if (!hasSnapshot_)
+        return false;
+    if (undoSource_ == SnapshotSource::Selection && !selectionShown())
+        return false;
+
+    Surface& target = undoSource_ == SnapshotSource::Selection ? static_cast<Surface&>(BufferSelected)
+                                                               : Buffer;
+    const QSize before = target.size();
+    target.image().swap(undo_.image());
+    if (undoSource_ == SnapshotSource::Selection && target.size() != before)
+        placeMarquees();
+    Dirty = true;
+    RenderView();
+    return true;
+}
+
+void Document::RenderView()
+{
+    if (selectionShown())
+        Surface::BitBlt(Buffer, BufferSelected.Left, BufferSelected.Top, BufferSelected.width(),
+                        BufferSelected.height(), BufferSelected, 0, 0);
+    showCanvas();
+}
+
+void Document::RealignZoom(double horizontalFraction, double verticalFraction)
+{
+    runLayout();
+    if (const auto f = usableFraction(horizontalFraction))
+        hValue_ = toInt32(layout_.h.maximum * *f);
+    if (const auto f = usableFraction(verticalFraction))
+        vValue_ = toInt32(layout_.v.maximum * *f);
+    runLayout();
+    placeMarquees();
+    showCanvas();
+}
+
+void Document::setViewGeometry(QSize client, int hBarHeight, int vBarWidth)
+{
+    client_ = client;
+    hBarHeight_ = hBarHeight;
+    vBarWidth_ = vBarWidth;
+    runLayout();
+    if (view_)
+        view_->showCanvas();
+}
+
+void Document::scrollTo(int hValue, int vValue)
+{
+    hValue_ = hValue;
+    vValue_ = vValue;
+    RealignZoom(-1.0, -1.0);
+}
+
+void Document::runLayout()
+{
+    layout_ = layoutDocument(LayoutInput{client_, hBarHeight_, vBarWidth_, canvasOuterSize(), hValue_, vValue_});
+    hValue_ = layout_.hValue;
+    vValue_ = layout_.vValue;
+}
+
+void Document::placeMarquees()
+{
+    const int k = zoomScale();
+    if (CropArea.Visible)
+        placeOverlay(CropArea, BufferSelected.rect(), k);
+    if (SelectArea.Visible) {
+        placeOverlay(SelectArea, BufferSelected.rect(), k);
+        SelectionLeft = SelectArea.Left;
+        SelectionTop = SelectArea.Top;
+    }
+}
+
+void Document::showCanvas()
+{
+    if (layout_.canvasOuter != canvasOuterSize())
+        runLayout();
+    if (view_)
+        view_->showCanvas();
+}

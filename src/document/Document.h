@@ -1,0 +1,162 @@
+#pragma once
+
+#include "document/CanvasLayout.h"
+#include "raster/Surface.h"
+
+#include <QRect>
+#include <QString>
+
+// A surface with a place in the image: the floating selection's pixels and what lies
+// under them. Left and Top are in image pixels; the size is the surface's own.
+class PlacedSurface : public Surface {
+public:
+    using Surface::Surface;
+    int Left = 0;
+    int Top = 0;
+    QRect rect() const { return QRect(Left, Top, width(), height()); }
+};
+
+// A rectangle or oval drawn over the canvas, in canvas pixels. Its outline covers the
+// pixels Left .. Left + Width - 1 and Top .. Top + Height - 1.
+struct OverlayRect {
+    bool Visible = false;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    QRect rect() const { return QRect(Left, Top, Width, Height); }
+};
+
+// A line drawn over the canvas, in canvas pixels, both end points included.
+struct OverlayLine {
+    bool Visible = false;
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+};
+
+// Which surface an undo snapshot was taken from.
+enum class SnapshotSource { Image, Selection };
+
+// What a document asks of the window that shows it.
+class DocumentView {
+public:
+    virtual ~DocumentView() = default;
+    // Place the bars, viewport and canvas as layout() says and repaint the visible canvas.
+    virtual void showCanvas() = 0;
+    virtual void captionChanged() = 0;
+};
+
+// One image document: its surfaces, overlays, zoom, changed flag, mouse and view state,
+// name and path. Plain data and rules, no widgets; the document window shows it.
+class Document {
+public:
+    Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // The image at 1:1.
+    Surface Buffer;
+    // The floating selection's pixels and rectangle (image pixels), and what lies under it.
+    PlacedSurface BufferSelected;
+    PlacedSurface SelectedBack;
+
+    // Overlays on the canvas. SelectArea shown means a floating selection exists.
+    OverlayRect SelectArea;
+    OverlayRect CropArea;
+    OverlayRect DrawBox;
+    OverlayRect DrawCircle;
+    OverlayLine FollowLine;
+    OverlayLine Temp;  // drawn red
+    OverlayLine Temp2; // drawn green
+
+    // The selection marquee's left and top in canvas pixels, kept between moves.
+    int SelectionLeft = 0;
+    int SelectionTop = 0;
+
+    // Changed since it was created, opened or saved.
+    bool Dirty = false;
+    // The left button went down on the canvas and has not been released.
+    bool MouseIsDown = false;
+    // The press point in image pixels.
+    int StartX = 0;
+    int StartY = 0;
+
+    // Where the image was opened from or last saved to; empty for a new image.
+    QString Path;
+
+    // The name shown in the caption.
+    const QString& Name() const { return name_; }
+    void setName(const QString& name);
+    // Name, " - ", the zoom as a whole number and "%".
+    QString Caption() const;
+
+    // Zoom in percent, 100 to 1000 in steps of 100.
+    double GetZoomFactor() const { return zoom_; }
+    void setZoomFactor(double zoom);
+    // Canvas pixels per image pixel.
+    int zoomScale() const;
+
+    void SetDirtyFalse() { Dirty = false; }
+
+    // The zoomed image, and the canvas with its 1-pixel border.
+    QSize canvasInnerSize() const;
+    QSize canvasOuterSize() const;
+
+    // The surface that image commands and undo work on: the floating selection while it
+    // is shown, else the image.
+    bool selectionShown() const { return SelectArea.Visible; }
+    Surface& EditTarget();
+
+    // Undo: one snapshot, remembered with the surface it came from and its size.
+    void TakeUndoSnapshot();                      // of the edit target
+    void TakeUndoSnapshot(SnapshotSource source); // of a given surface
+    bool hasUndoSnapshot() const { return hasSnapshot_; }
+    SnapshotSource undoSource() const { return undoSource_; }
+    const Surface& Undo() const { return undo_; }
+    // Exchanges the snapshot with the surface it came from, size and all, marks the
+    // document changed and refreshes the canvas. Does nothing (and returns false) when
+    // there is no snapshot, or it came from a floating selection that is not shown.
+    bool ApplyUndo();
+
+    // Stamps a shown floating selection into Buffer and repaints the canvas.
+    void RenderView();
+    // Repaints the canvas as it is, after an overlay moved; stamps nothing.
+    void RefreshCanvas() { showCanvas(); }
+    // Lays the canvas out again, scrolls each bar to the given share of its range (0..1;
+    // a negative or NaN share keeps that bar, a share over 1 counts as 1), re-places a
+    // shown selection or crop marquee and repaints the canvas. Does not stamp.
+    void RealignZoom(double horizontalFraction, double verticalFraction);
+
+    // View state: the window's geometry, the scroll values and the layout made from them.
+    void setView(DocumentView* view) { view_ = view; }
+    void setViewGeometry(QSize client, int hBarHeight, int vBarWidth);
+    const CanvasLayout& layout() const { return layout_; }
+    int hScrollValue() const { return hValue_; }
+    int vScrollValue() const { return vValue_; }
+    // A scroll bar moved: the view follows.
+    void scrollTo(int hValue, int vValue);
+
+private:
+    void runLayout();
+    void placeMarquees();
+    // The routine RenderView and RealignZoom share: make sure the layout fits the
+    // canvas size, then ask the window to show it.
+    void showCanvas();
+
+    QString name_;
+    double zoom_ = 100.0;
+
+    Surface undo_;
+    bool hasSnapshot_ = false;
+    SnapshotSource undoSource_ = SnapshotSource::Image;
+
+    DocumentView* view_ = nullptr;
+    QSize client_;
+    int hBarHeight_ = 0;
+    int vBarWidth_ = 0;
+    int hValue_ = 0;
+    int vValue_ = 0;
+    CanvasLayout layout_;
+};

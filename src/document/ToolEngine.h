@@ -1,0 +1,33 @@
+#pragma once
+
+struct AppState;
+class Document;
+class Surface;
+
+// One call of the tool engine: the document under the pointer, the program's state, the
+// pointer in image pixels (outside the image during a drag that leaves it), the document's
+// zoom in percent, and whether the left button is held (true at the press and every move,
+// false at the release).
+struct ToolCall {
+    Document& doc;
+    AppState& state;
+    int X;
+    int Y;
+    double Zoom;
+    bool ButtonHeld;
+};
+
+// Carries out the current tool for one mouse event on `doc`. The foreground colour becomes
+// the drawing colour of the image and of the floating selection, then the case of
+// state.CurrentTool runs, if that tool has one. The press point is the image's current
+// position (the selection's, relative to it), set before the press call.
+void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld);
+
+// Where a painting tool draws: into the floating selection while one is shown, at the call's
+// point relative to it, else into the image at the call's point.
+struct DrawingTarget {
+    Surface& surface;
+    float x;
+    float y;
+};
+DrawingTarget drawingTarget(const ToolCall& call);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "raster/ColorValue.h"
+
+#include <QCursor>
+#include <QString>
+
+// What the canvas tells the main window while the mouse works on a document: the status
+// read-outs, the magnifier bar's zoom label and the eyedropper bar's colour read-out, and
+// the pointer image of each tool. The main window implements it; until one is handed to a
+// document, the canvas talks to NoToolFeedback.
+class ToolFeedback {
+public:
+    virtual ~ToolFeedback() = default;
+
+    // The status bar's pointer position ("x, y") and drag extent ("w x h").
+    virtual void setCoords(const QString& text) = 0;
+    virtual void setArea(const QString& text) = 0;
+    // The magnifier bar's zoom label ("300 %").
+    virtual void setZoomText(const QString& text) = 0;
+    // The eyedropper bar's colour box and its red, green and blue labels.
+    virtual void setPickedColor(ColorValue color, const QString& red, const QString& green,
+                                const QString& blue) = 0;
+    // The pointer the canvas shows while `tool` is current.
+    virtual QCursor toolCursor(int tool) const = 0;
+};
+
+// Shows nothing; the pointer is the arrow for the cursor tool and a cross for the others.
+class NoToolFeedback final : public ToolFeedback {
+public:
+    void setCoords(const QString&) override {}
+    void setArea(const QString&) override {}
+    void setZoomText(const QString&) override {}
+    void setPickedColor(ColorValue, const QString&, const QString&, const QString&) override {}
+    QCursor toolCursor(int tool) const override;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+struct ToolCall;
+
+// The cases of the tool engine, one function per tool. A tool gets its case by declaring
+// it here and taking its place in ApplyTool's table.
+
+void PenTool(const ToolCall& call);

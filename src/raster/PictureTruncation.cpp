@@ -1,0 +1,67 @@
+#include "raster/PictureTruncation.h"
+
+namespace {
+
+// A JPEG is complete when an end-of-image marker follows its first scan. Inside the
+// compressed data a 0xFF byte is always followed by 0x00 or a restart marker, so the
+// pair FF D9 there can only be the real end.
+bool jpegEndsEarly(QByteArrayView file)
+{
+    const qsizetype scan = file.indexOf(QByteArrayView("\xFF\xDA", 2));
+    if (scan < 0)
+        return true;
+    return file.indexOf(QByteArrayView("\xFF\xD9", 2), scan + 2) < 0;
+}
+
+// Walks a GIF's blocks up to the end of the first picture's data.
+bool gifEndsEarly(QByteArrayView file)
+{
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(file[at]); };
+    const qsizetype size = file.size();
+    // Sub-blocks: a length byte, that many bytes, until a length of 0.
+    const auto skipSubBlocks = [&](qsizetype at) -> qsizetype {
+        while (at < size) {
+            const int length = byte(at);
+            if (length == 0)
+                return at + 1;
+            at += 1 + length;
+        }
+        return -1;
+    };
+    qsizetype at = 13;
+    if (size < at)
+        return true;
+    if (byte(10) & 0x80)
+        at += 3 * (qsizetype(1) << ((byte(10) & 0x07) + 1)); // global colour table
+    while (at < size) {
+        const int introducer = byte(at);
+        if (introducer == 0x21) { // extension: label, then sub-blocks
+            at = skipSubBlocks(at + 2);
+            if (at < 0)
+                return true;
+        } else if (introducer == 0x2C) { // image descriptor
+            if (at + 10 > size)
+                return true;
+            const int flags = byte(at + 9);
+            at += 10;
+            if (flags & 0x80)
+                at += 3 * (qsizetype(1) << ((flags & 0x07) + 1)); // local colour table
+            at += 1; // smallest code size
+            return at > size || skipSubBlocks(at) < 0;
+        } else {
+            return true; // the trailer or junk before any picture
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool endsBeforeFirstPicture(QByteArrayView file)
+{
+    if (file.startsWith(QByteArrayView("\xFF\xD8", 2)))
+        return jpegEndsEarly(file);
+    if (file.startsWith("GIF8"))
+        return gifEndsEarly(file);
+    return false;
+}

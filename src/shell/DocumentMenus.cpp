@@ -1,0 +1,55 @@
+#include "shell/DocumentMenus.h"
+
+#include "shell/EditCommands.h"
+#include "shell/FileCommands.h"
+#include "shell/MainMenus.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <functional>
+
+namespace {
+
+// A menu item placed before `before` (at the end when it is null).
+QAction* addItem(QMenu& menu, QAction* before, const QString& name, const QString& caption,
+                 const QKeySequence& shortcut, std::function<void()> command)
+{
+    auto* item = new QAction(caption, &menu);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    if (command)
+        QObject::connect(item, &QAction::triggered, &menu, std::move(command));
+    menu.insertAction(before, item);
+    return item;
+}
+
+void addSeparator(QMenu& menu, QAction* before)
+{
+    menu.insertSeparator(before);
+}
+
+} // namespace
+
+void addDocumentMenuItems(MainMenus& menus, FileCommands& files, EditCommands& edit)
+{
+    QMenu& file = *menus.File;
+    QAction* aboveExit = file.actions().value(0); // the separator above Exit
+    addItem(file, aboveExit, QStringLiteral("NewImage"), QStringLiteral("&New..."), Qt::CTRL | Qt::Key_N,
+            [&files] { files.NewImage(); });
+    addItem(file, aboveExit, QStringLiteral("Open"), QStringLiteral("&Open..."), Qt::CTRL | Qt::Key_O,
+            [&files] { files.Open(); });
+    addSeparator(file, aboveExit);
+    addItem(file, aboveExit, QStringLiteral("Save"), QStringLiteral("&Save..."), Qt::CTRL | Qt::Key_S,
+            [&files] { files.Save(); });
+    addItem(file, aboveExit, QStringLiteral("SaveAs"), QStringLiteral("Save &As..."), Qt::CTRL | Qt::Key_D,
+            [&files] { files.SaveAs(); });
+    addItem(file, aboveExit, QStringLiteral("Print"), QStringLiteral("Print"), QKeySequence(), nullptr);
+    addSeparator(file, aboveExit);
+    addItem(file, aboveExit, QStringLiteral("Close"), QStringLiteral("&Close"), Qt::CTRL | Qt::Key_W,
+            [&files] { files.Close(); });
+
+    QMenu& editMenu = *menus.Edit;
+    addItem(editMenu, editMenu.actions().value(0), QStringLiteral("Undo"), QStringLiteral("&Undo"),
+            Qt::CTRL | Qt::Key_Z, [&edit] { edit.Undo(); });
+}

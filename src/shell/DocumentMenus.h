@@ -1,0 +1,10 @@
+#pragma once
+
+class EditCommands;
+class FileCommands;
+class MainMenus;
+
+// Puts the document commands into the main window's menus: New, Open, Save, Save As,
+// Print and Close above Exit in the File menu, Undo at the top of the Edit menu, with
+// their captions and shortcut keys.
+void addDocumentMenuItems(MainMenus& menus, FileCommands& files, EditCommands& edit);

@@ -1,0 +1,40 @@
+#include "shell/MainToolFeedback.h"
+
+#include "options/frmControls.h"
+#include "widgets/SurfaceWidget.h"
+
+#include <QLabel>
+
+MainToolFeedback::MainToolFeedback(QLabel& lblCoords, QLabel& lblArea, frmControls& controls)
+    : lblCoords_(lblCoords), lblArea_(lblArea), controls_(controls)
+{
+}
+
+void MainToolFeedback::setCoords(const QString& text)
+{
+    lblCoords_.setText(text);
+}
+
+void MainToolFeedback::setArea(const QString& text)
+{
+    lblArea_.setText(text);
+}
+
+void MainToolFeedback::setZoomText(const QString& text)
+{
+    controls_.lblZoom().setText(text);
+}
+
+void MainToolFeedback::setPickedColor(ColorValue color, const QString& red, const QString& green,
+                                      const QString& blue)
+{
+    controls_.ColorPick().setBackColor(color);
+    controls_.lblRed().setText(red);
+    controls_.lblGreen().setText(green);
+    controls_.lblBlue().setText(blue);
+}
+
+QCursor MainToolFeedback::toolCursor(int tool) const
+{
+    return controls_.MyCursor(tool);
+}

@@ -1,0 +1,121 @@
+#include "shell/frmNew.h"
+
+#include "platform/Prompts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int MaxImageSide = 32000;
+
+// Places in pixels, from the dialog's design in twips (15 to the pixel).
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QLabel* label(const QString& text, QWidget* parent, int left, int top)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(left / 15, top / 15);
+    return l;
+}
+
+} // namespace
+
+std::optional<int> parseImageSide(const QString& text)
+{
+    QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.size() > 5)
+        return std::nullopt;
+    const int value = digits.toInt();
+    if (value < 1 || value > MaxImageSide)
+        return std::nullopt;
+    return value;
+}
+
+frmNew::frmNew(Prompts& prompts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      txtName(new QLineEdit(QStringLiteral("Untitled"), this)),
+      txtWidth(new QLineEdit(QStringLiteral("400"))),
+      txtHeight(new QLineEdit(QStringLiteral("300"))),
+      Option1{new QRadioButton(QStringLiteral("White")), new QRadioButton(QStringLiteral("Foreground")),
+              new QRadioButton(QStringLiteral("Background"))},
+      prompts_(prompts)
+{
+    setWindowTitle(QStringLiteral("New Image"));
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(4965 / 15, 3135 / 15);
+
+    label(QStringLiteral("Name:"), this, 120, 120);
+    txtName->setGeometry(twips(720, 60, 2955, 315));
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Image"), this);
+    frame1->setGeometry(twips(60, 480, 3615, 1155));
+    label(QStringLiteral("Width:"), frame1, 180, 360);
+    txtWidth->setParent(frame1);
+    txtWidth->setGeometry(twips(780, 300, 975, 285));
+    txtWidth->setAlignment(Qt::AlignRight);
+    label(QStringLiteral("Height:"), frame1, 180, 720);
+    txtHeight->setParent(frame1);
+    txtHeight->setGeometry(twips(780, 660, 975, 285));
+    txtHeight->setAlignment(Qt::AlignRight);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Background"), this);
+    frame2->setGeometry(twips(60, 1680, 3615, 1335));
+    for (int i = 0; i < 3; ++i) {
+        Option1[i]->setParent(frame2);
+        Option1[i]->setGeometry(twips(180, 300 + 300 * i, 2895, 315));
+    }
+    Option1[0]->setChecked(true);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setGeometry(twips(3780, 2280, 1155, 315));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &frmNew::accept);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setGeometry(twips(3780, 2700, 1155, 315));
+    connect(cancel, &QPushButton::clicked, this, &frmNew::reject);
+}
+
+void frmNew::start(std::function<void(const NewImageRequest&)> create)
+{
+    create_ = std::move(create);
+    txtName->setText(QStringLiteral("Untitled"));
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmNew::accept()
+{
+    const std::optional<int> width = parseImageSide(txtWidth->text());
+    const std::optional<int> height = parseImageSide(txtHeight->text());
+    if (!width || !height) {
+        prompts_.showOkWarning(windowTitle(),
+                               QStringLiteral("Width and height must be whole numbers from 1 to 32000."));
+        return;
+    }
+    NewImageRequest request;
+    request.name = txtName->text();
+    request.width = *width;
+    request.height = *height;
+    request.background = Option1[1]->isChecked()   ? NewImageRequest::Foreground
+                         : Option1[2]->isChecked() ? NewImageRequest::BackgroundColour
+                                                   : NewImageRequest::White;
+    QDialog::accept();
+    if (create_)
+        create_(request);
+}

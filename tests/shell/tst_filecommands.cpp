@@ -1,0 +1,510 @@
+#include "FakePlatform.h"
+
+#include "document/AppState.h"
+#include "document/PaintCanvas.h"
+#include "document/frmPaint.h"
+#include "raster/Picture.h"
+#include "shell/ActiveDocument.h"
+#include "shell/DialogAPI.h"
+#include "shell/EditCommands.h"
+#include "shell/FileCommands.h"
+#include "shell/frmNew.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(QList<PromptAnswer>)
+
+namespace {
+
+using Kind = FakePrompts::Kind;
+
+QImage codedImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x + y) % 256));
+    return image;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The main window's part in these commands: a document area and the file commands.
+struct Shell {
+    FakePlatform fake;
+    AppState state;
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    std::unique_ptr<FileCommands> files;
+    QTemporaryDir dir;
+
+    Shell()
+    {
+        main.setCentralWidget(area);
+        main.resize(800, 600);
+        main.show();
+        files = std::make_unique<FileCommands>(*area, state, fake.platform());
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    frmPaint* document(const QImage& image, const QString& path = QString())
+    {
+        Surface picture;
+        picture.setImage(image);
+        return files->createDocument(path.isEmpty() ? QStringLiteral("Untitled") : path, picture, path);
+    }
+
+    // Windows still open once pending deletions have run.
+    int openDocuments()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return int(area->subWindowList().size());
+    }
+
+    QList<Kind> promptKinds() const
+    {
+        QList<Kind> kinds;
+        for (const FakePrompts::Call& call : fake.prompts.calls)
+            kinds << call.kind;
+        return kinds;
+    }
+};
+
+} // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void newImageWithTheDefaults()
+    {
+        Shell shell;
+        shell.files->NewImage();
+        frmNew& dialog = shell.files->newImageDialog();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("New Image"));
+        QCOMPARE(dialog.txtName->text(), QStringLiteral("Untitled"));
+        QCOMPARE(dialog.txtWidth->text(), QStringLiteral("400"));
+        QCOMPARE(dialog.txtHeight->text(), QStringLiteral("300"));
+        QVERIFY(dialog.Option1[0]->isChecked());
+
+        dialog.accept();
+        QVERIFY(!dialog.isVisible());
+        frmPaint* paint = ActiveDocument(*shell.area);
+        QVERIFY(paint);
+        const Document& doc = paint->document();
+        QCOMPARE(doc.Buffer.size(), QSize(400, 300));
+        QImage white(400, 300, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QCOMPARE(doc.Buffer.image(), white);
+        QCOMPARE(paint->windowTitle(), QStringLiteral("Untitled - 100%"));
+        QCOMPARE(doc.canvasOuterSize(), QSize(402, 302));
+        QVERIFY(doc.Path.isEmpty());
+        QVERIFY(!doc.Dirty);
+    }
+
+    void newImageTakesTheColourAtOkAndKeepsTheFields()
+    {
+        Shell shell;
+        shell.state.SelColor[0] = 0x0000FF;
+        shell.files->NewImage();
+        frmNew& dialog = shell.files->newImageDialog();
+        dialog.txtName->setText(QStringLiteral("Sky"));
+        dialog.txtWidth->setText(QStringLiteral("40"));
+        dialog.txtHeight->setText(QStringLiteral("30"));
+        dialog.Option1[1]->setChecked(true);
+        shell.state.SelColor[0] = 0x00FF00; // changed while the dialog is up
+        dialog.accept();
+        const Document& doc = ActiveDocument(*shell.area)->document();
+        QCOMPARE(doc.Name(), QStringLiteral("Sky"));
+        QCOMPARE(doc.Buffer.size(), QSize(40, 30));
+        QCOMPARE(doc.Buffer.GetPixel(0, 0), 0x00FF00);
+        QCOMPARE(doc.Buffer.GetPixel(39, 29), 0x00FF00);
+
+        shell.files->NewImage();
+        QCOMPARE(dialog.txtName->text(), QStringLiteral("Untitled"));
+        QCOMPARE(dialog.txtWidth->text(), QStringLiteral("40"));
+        QCOMPARE(dialog.txtHeight->text(), QStringLiteral("30"));
+        QVERIFY(dialog.Option1[1]->isChecked());
+        dialog.Option1[2]->setChecked(true);
+        dialog.accept();
+        QCOMPARE(ActiveDocument(*shell.area)->document().Buffer.GetPixel(5, 5), 0xFFFFFF);
+    }
+
+    void newImageSizes_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QSize>("made"); // empty: refused
+
+        QTest::newRow("blanks around") << " 40 " << "\t7" << QSize(40, 7);
+        QTest::newRow("leading zeros") << "0032" << "1" << QSize(32, 1);
+        QTest::newRow("largest side") << "32000" << "1" << QSize(32000, 1);
+        QTest::newRow("zero") << "0" << "10" << QSize();
+        QTest::newRow("too wide") << "32001" << "10" << QSize();
+        QTest::newRow("negative") << "10" << "-5" << QSize();
+        QTest::newRow("plus sign") << "+10" << "10" << QSize();
+        QTest::newRow("fraction") << "12.5" << "10" << QSize();
+        QTest::newRow("empty") << "" << "10" << QSize();
+        QTest::newRow("letters") << "ten" << "10" << QSize();
+        QTest::newRow("huge number") << "99999999999999999999" << "10" << QSize();
+    }
+
+    void newImageSizes()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QSize, made);
+        Shell shell;
+        shell.files->NewImage();
+        frmNew& dialog = shell.files->newImageDialog();
+        dialog.txtWidth->setText(width);
+        dialog.txtHeight->setText(height);
+        dialog.accept();
+
+        if (made.isValid()) {
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(ActiveDocument(*shell.area)->document().Buffer.size(), made);
+            QVERIFY(shell.fake.prompts.calls.isEmpty());
+        } else {
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(shell.openDocuments(), 0);
+            QCOMPARE(shell.promptKinds(), QList<Kind>{Kind::OkWarning});
+            QCOMPARE(shell.fake.prompts.calls[0].title, QStringLiteral("New Image"));
+        }
+    }
+
+    void newImageEscapeAndCloseBoxCancel()
+    {
+        Shell shell;
+        frmNew& dialog = shell.files->newImageDialog();
+        shell.files->NewImage();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        shell.files->NewImage();
+        QVERIFY(dialog.close());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(shell.openDocuments(), 0);
+        QVERIFY(shell.main.isEnabled());
+    }
+
+    void openPictures_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("bitmap") << "BMP";
+        QTest::newRow("jpeg") << "JPG";
+    }
+
+    void openPictures()
+    {
+        QFETCH(QString, format);
+        Shell shell;
+        const QString path = shell.path(QStringLiteral("made elsewhere.") + format.toLower());
+        QVERIFY(codedImage(33, 21).save(path, qPrintable(format)));
+        shell.fake.fileDialogs.answers << path;
+        shell.files->Open();
+
+        QCOMPARE(shell.fake.fileDialogs.calls.size(), 1);
+        QVERIFY(!shell.fake.fileDialogs.calls[0].save);
+        QCOMPARE(shell.fake.fileDialogs.calls[0].title, QStringLiteral("Open..."));
+        QCOMPARE(shell.fake.fileDialogs.calls[0].filters.size(), 5);
+        frmPaint* paint = ActiveDocument(*shell.area);
+        QVERIFY(paint);
+        QCOMPARE(paint->windowTitle(), path + QStringLiteral(" - 100%"));
+        QCOMPARE(paint->document().Path, path);
+        QCOMPARE(paint->document().Buffer.size(), QSize(33, 21));
+        QVERIFY(!paint->document().Dirty);
+    }
+
+    void openUnreadableOpensNothing()
+    {
+        Shell shell;
+        const QString path = shell.path(QStringLiteral("broken.jpg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xFF\xD8\xFF this is not a picture");
+        file.close();
+
+        shell.fake.fileDialogs.answers << path << QString();
+        shell.files->Open();
+        QCOMPARE(shell.openDocuments(), 0);
+        QCOMPARE(shell.promptKinds(), QList<Kind>{Kind::Error});
+        QVERIFY(shell.fake.prompts.calls[0].text.contains(path));
+
+        shell.files->Open(); // cancelled
+        QCOMPARE(shell.openDocuments(), 0);
+        QCOMPARE(shell.fake.prompts.calls.size(), 1);
+    }
+
+    void saveAsWritesABitmapAndRenames()
+    {
+        Shell shell;
+        const QImage original = codedImage(37, 19);
+        frmPaint* paint = shell.document(original);
+        paint->document().setZoomFactor(300);
+        paint->document().Dirty = true;
+
+        const QString path = shell.path(QStringLiteral("picture.jpg"));
+        shell.fake.fileDialogs.answers << path;
+        shell.files->SaveAs();
+
+        const FakeFileDialogs::Call& call = shell.fake.fileDialogs.calls.value(0);
+        QVERIFY(call.save);
+        QCOMPARE(call.title, QStringLiteral("Save As..."));
+        QCOMPARE(call.filters.size(), PictureFileFilter().size());
+        QCOMPARE(call.filters[0].name, QStringLiteral("All picture files"));
+        QCOMPARE(call.filters[0].patterns, QStringLiteral("*.bmp;*.gif;*.jpeg;*.jpg"));
+
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.startsWith("BM"));
+        QCOMPARE(int(quint8(bytes[28])), 24);
+        QCOMPARE(paint->windowTitle(), path + QStringLiteral(" - 300%"));
+        QCOMPARE(paint->document().Path, path);
+        QVERIFY(!paint->document().Dirty);
+
+        shell.fake.fileDialogs.answers << path;
+        shell.files->Open();
+        frmPaint* reopened = ActiveDocument(*shell.area);
+        QVERIFY(reopened != paint);
+        QCOMPARE(reopened->document().Buffer.image(), original);
+    }
+
+    void saveWithAPathWritesThereWithoutAsking()
+    {
+        Shell shell;
+        const QString path = shell.path(QStringLiteral("opened.bmp"));
+        frmPaint* paint = shell.document(codedImage(8, 8), path);
+        paint->document().Buffer.SetPixelV(0, 0, 0x0000FF);
+        paint->document().Dirty = true;
+        shell.files->Save();
+        QVERIFY(shell.fake.fileDialogs.calls.isEmpty());
+        QVERIFY(!paint->document().Dirty);
+        QCOMPARE(loadPicture(path).image.pixel(0, 0), qRgb(255, 0, 0));
+    }
+
+    void saveCancelledLeavesItChanged()
+    {
+        Shell shell;
+        frmPaint* paint = shell.document(codedImage(8, 8));
+        paint->document().Dirty = true;
+        shell.fake.fileDialogs.answers << QString();
+        shell.files->Save();
+        QVERIFY(paint->document().Dirty);
+        QVERIFY(paint->document().Path.isEmpty());
+        QCOMPARE(paint->windowTitle(), QStringLiteral("Untitled - 100%"));
+    }
+
+    void failedSaveChangesNothing_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("readOnlyFile");
+        QTest::newRow("Save As into a read-only file") << true << true;
+        QTest::newRow("Save As under a file, not a folder") << true << false;
+        QTest::newRow("Save to a read-only file") << false << true;
+    }
+
+    void failedSaveChangesNothing()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(bool, readOnlyFile);
+        Shell shell;
+        const QString opened = shell.path(QStringLiteral("opened.bmp"));
+        QString target = readOnlyFile ? shell.path(QStringLiteral("locked.bmp"))
+                                      : shell.path(QStringLiteral("opened.bmp/inside.bmp"));
+        if (!saveAs)
+            target = opened;
+        QFile old(readOnlyFile ? target : opened);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old bytes");
+        old.close();
+        if (readOnlyFile) {
+            QFile::setPermissions(target, QFile::ReadOwner);
+            QFile::setPermissions(shell.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            const bool binds = !QFileInfo(shell.dir.path()).isWritable();
+            if (!binds) {
+                QFile::setPermissions(shell.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QSKIP("file permissions do not bind this user");
+            }
+        }
+
+        frmPaint* paint = shell.document(codedImage(8, 8), opened);
+        paint->document().Dirty = true;
+        const QString title = paint->windowTitle();
+        shell.fake.fileDialogs.answers << target;
+        if (saveAs)
+            shell.files->SaveAs();
+        else
+            shell.files->Save();
+        QFile::setPermissions(shell.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(shell.promptKinds(), QList<Kind>{Kind::Error});
+        QCOMPARE(shell.fake.prompts.calls[0].title, QStringLiteral("Save failed."));
+        QCOMPARE(paint->document().Path, opened);
+        QCOMPARE(paint->windowTitle(), title);
+        QVERIFY(paint->document().Dirty);
+        QCOMPARE(fileBytes(readOnlyFile ? target : opened), QByteArray("old bytes"));
+    }
+
+    void closePrompt_data()
+    {
+        QTest::addColumn<bool>("dirty");
+        QTest::addColumn<QString>("path");       // "" new image; "locked" a place that cannot be written
+        QTest::addColumn<QList<PromptAnswer>>("answers");
+        QTest::addColumn<QStringList>("dialog"); // answers of the save dialog
+        QTest::addColumn<QList<Kind>>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+
+        using A = PromptAnswer;
+        const QList<Kind> question{Kind::YesNoWarning};
+        const QList<Kind> thenCloseAnyway{Kind::YesNoWarning, Kind::YesNoError};
+        const QList<Kind> thenFailure{Kind::YesNoWarning, Kind::Error, Kind::YesNoError};
+        QTest::newRow("unchanged closes without a question")
+            << false << "" << QList<A>{} << QStringList{} << QList<Kind>{} << true << false;
+        QTest::newRow("No discards") << true << "" << QList<A>{A::No} << QStringList{} << question << true << false;
+        QTest::newRow("Escape keeps it open")
+            << true << "" << QList<A>{A::Cancelled} << QStringList{} << question << false << false;
+        QTest::newRow("Yes with a path saves there")
+            << true << "mine.bmp" << QList<A>{A::Yes} << QStringList{} << question << true << true;
+        QTest::newRow("Yes asks for a path and saves")
+            << true << "" << QList<A>{A::Yes} << QStringList{"chosen.bmp"} << question << true << true;
+        QTest::newRow("dialog cancelled, close anyway")
+            << true << "" << QList<A>{A::Yes, A::Yes} << QStringList{""} << thenCloseAnyway << true << false;
+        QTest::newRow("dialog cancelled, keep it")
+            << true << "" << QList<A>{A::Yes, A::No} << QStringList{""} << thenCloseAnyway << false << false;
+        QTest::newRow("dialog cancelled, Escape keeps it")
+            << true << "" << QList<A>{A::Yes, A::Cancelled} << QStringList{""} << thenCloseAnyway << false
+            << false;
+        QTest::newRow("write fails, keep it")
+            << true << "locked" << QList<A>{A::Yes, A::No} << QStringList{} << thenFailure << false << false;
+        QTest::newRow("write fails, close anyway")
+            << true << "locked" << QList<A>{A::Yes, A::Yes} << QStringList{} << thenFailure << true << false;
+    }
+
+    void closePrompt()
+    {
+        QFETCH(bool, dirty);
+        QFETCH(QString, path);
+        QFETCH(QList<PromptAnswer>, answers);
+        QFETCH(QStringList, dialog);
+        QFETCH(QList<Kind>, asked);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+
+        Shell shell;
+        QVERIFY(QFile(shell.path(QStringLiteral("afile"))).open(QIODevice::WriteOnly));
+        const QString fullPath = path.isEmpty()    ? QString()
+                                 : path == "locked" ? shell.path(QStringLiteral("afile/mine.bmp"))
+                                                    : shell.path(path);
+        frmPaint* paint = shell.document(codedImage(8, 8), fullPath);
+        paint->document().Dirty = dirty;
+        for (const QString& answer : dialog)
+            shell.fake.fileDialogs.answers << (answer.isEmpty() ? QString() : shell.path(answer));
+        shell.fake.prompts.answers = answers;
+
+        shell.files->Close();
+
+        QCOMPARE(shell.promptKinds(), asked);
+        if (!asked.isEmpty()) {
+            QCOMPARE(shell.fake.prompts.calls[0].title, QStringLiteral("The image has been changed"));
+            QCOMPARE(shell.fake.prompts.calls[0].text,
+                     QStringLiteral("Save changes?\n\nDo you wish to save changes you have made to this image?"));
+        }
+        if (asked.contains(Kind::YesNoError)) {
+            QCOMPARE(shell.fake.prompts.calls.last().title, QStringLiteral("Save failed."));
+            QCOMPARE(shell.fake.prompts.calls.last().text, QStringLiteral("Save failed.\n\nClose anyway?"));
+        }
+        QCOMPARE(shell.fake.fileDialogs.calls.size(), dialog.size());
+        QCOMPARE(shell.openDocuments(), closed ? 0 : 1);
+        if (!closed)
+            QVERIFY(paint->document().Dirty);
+        const QString written = dialog.value(0).isEmpty() ? fullPath : shell.path(dialog.value(0));
+        QCOMPARE(!written.isEmpty() && loadPicture(written).ok(), saved);
+    }
+
+    void shutdownStopsAtTheFirstRefusal()
+    {
+        Shell shell;
+        frmPaint* first = shell.document(codedImage(8, 8));
+        frmPaint* second = shell.document(codedImage(9, 9));
+        first->document().Dirty = true;
+        second->document().Dirty = true;
+        QPointer<frmPaint> firstAlive(first);
+
+        // First: discard. Second: save, cancel the dialog, do not close anyway.
+        shell.fake.prompts.answers = {PromptAnswer::No, PromptAnswer::Yes, PromptAnswer::No};
+        shell.fake.fileDialogs.answers << QString();
+        QVERIFY(!CloseAllDocuments(*shell.area));
+        QCOMPARE(shell.openDocuments(), 1);
+        QVERIFY(!firstAlive);
+        QCOMPARE(ActiveDocument(*shell.area), second);
+        QVERIFY(second->document().Dirty);
+        QCOMPARE(shell.fake.prompts.calls.size(), 3);
+
+        shell.fake.prompts.answers = {PromptAnswer::No};
+        QVERIFY(CloseAllDocuments(*shell.area));
+        QCOMPARE(shell.openDocuments(), 0);
+        QCOMPARE(shell.fake.prompts.calls.size(), 4);
+    }
+
+    void ctrlWClosesTheCurrentDocument()
+    {
+        Shell shell;
+        QAction close(QStringLiteral("&Close"));
+        close.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+        QObject::connect(&close, &QAction::triggered, [&] { shell.files->Close(); });
+        shell.main.addAction(&close);
+        frmPaint* paint = shell.document(codedImage(8, 8));
+        QVERIFY(QTest::qWaitForWindowActive(&shell.main));
+        paint->setFocus();
+        QTest::keyClick(paint->PaintArea, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(shell.openDocuments(), 0);
+    }
+
+    void commandsWithoutADocumentDoNothing()
+    {
+        Shell shell;
+        EditCommands edit(*shell.area);
+        shell.files->Save();
+        shell.files->SaveAs();
+        shell.files->Close();
+        edit.Undo();
+        QVERIFY(shell.fake.fileDialogs.calls.isEmpty());
+        QVERIFY(shell.fake.prompts.calls.isEmpty());
+        QVERIFY(CloseAllDocuments(*shell.area));
+    }
+
+    void undoActsOnTheCurrentDocument()
+    {
+        Shell shell;
+        EditCommands edit(*shell.area);
+        frmPaint* paint = shell.document(codedImage(8, 8));
+        Document& doc = paint->document();
+        const QImage before = doc.Buffer.image();
+        doc.TakeUndoSnapshot();
+        doc.Buffer.SetPixelV(1, 1, 0x0000FF);
+        edit.Undo();
+        QCOMPARE(doc.Buffer.image(), before);
+        QVERIFY(doc.Dirty);
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "raster/Surface.h"
+
+// A picture whose pixels say where they are (red = column, blue = row), so a test can
+// tell from a pixel which image pixel landed there.
+inline ColorValue coded(int x, int y)
+{
+    return x + 65536 * y;
+}
+
+inline Surface codedImage(int width, int height)
+{
+    Surface s(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            s.SetPixelV(x, y, coded(x, y));
+    return s;
+}
