@@ -3,6 +3,7 @@
 #include "colours/Gradients.h"
 #include "raster/Rounding.h"
 #include "widgets/SurfaceWidget.h"
+#include "widgets/ValueLabel.h"
 
 #include <QImage>
 #include <QLabel>
@@ -37,18 +38,9 @@ int DraggedThumbLeft(double left, double dx)
 namespace {
 QLabel* valueLabel(QWidget* panel, int i)
 {
-    auto* label = new QLabel(QStringLiteral("0"), panel);
-    label->setObjectName(QStringLiteral("lblColor(%1)").arg(i));
-    label->setGeometry(120, 60 + 24 * i, 22, 17);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* label = makeValueLabel(panel, QStringLiteral("lblColor(%1)").arg(i), QRect(120, 60 + 24 * i, 22, 17),
+                                   Qt::AlignRight, QStringLiteral("0"));
     label->setIndent(1); // three digits fit inside the frame
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, toQColor(SystemColor::Window));
-    palette.setColor(QPalette::WindowText, toQColor(SystemColor::WindowText));
-    label->setPalette(palette);
     return label;
 }
 }

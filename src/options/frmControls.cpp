@@ -5,6 +5,7 @@
 #include "options/frmSelector.h"
 #include "platform/Pointer.h"
 #include "widgets/PictureButton.h"
+#include "widgets/ValueLabel.h"
 
 #include <QImage>
 #include <QLabel>
@@ -29,18 +30,7 @@ QLabel* captionLabel(QWidget* bar, const QString& text, int left)
 QLabel* valueLabel(QWidget* bar, const QString& name, int left, int width, Qt::Alignment alignment,
                    const QString& text = QString())
 {
-    auto* label = new QLabel(text, bar);
-    label->setObjectName(name);
-    label->setGeometry(left, 6, width, 17);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, toQColor(SystemColor::Window));
-    palette.setColor(QPalette::WindowText, toQColor(SystemColor::WindowText));
-    label->setPalette(palette);
-    return label;
+    return makeValueLabel(bar, name, QRect(left, 6, width, 17), alignment, text);
 }
 
 PictureButton* pictureButton(QWidget* bar, const QString& name, const QRect& geometry, const QString& picture)
