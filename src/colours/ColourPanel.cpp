@@ -135,23 +135,15 @@ void ColourPanel::RestoreColors_Click()
 {
     state_.SelColor[0] = RGB(0, 0, 0);
     state_.SelColor[1] = RGB(255, 255, 255);
-    ShowSelColors();
-    showBlendColors();
     state_.ActiveColorIndex = 0;
-    SetColorBars();
-    DrawGradientScale();
-    PushColorsToDocument();
+    ApplyColorChange();
 }
 
 void ColourPanel::ShiftColors_Click()
 {
     state_.ActiveColorIndex = 0;
     std::swap(state_.SelColor[0], state_.SelColor[1]);
-    ShowSelColors();
-    showBlendColors();
-    SetColorBars();
-    DrawGradientScale();
-    PushColorsToDocument();
+    ApplyColorChange();
 }
 
 // Any button picks: the left one the foreground, the others the background. The mixer
@@ -213,7 +205,9 @@ bool ColourPanel::eventFilter(QObject* watched, QEvent* event)
             return true;
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* widget = static_cast<QWidget*>(watched);
-        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+        const QPoint pixel(static_cast<int>(std::floor(mouse->position().x())),
+                           static_cast<int>(std::floor(mouse->position().y())));
+        if (mouse->button() == Qt::LeftButton && widget->rect().contains(pixel))
             return handleClick(watched);
         return false;
     }

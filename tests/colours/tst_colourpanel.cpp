@@ -9,9 +9,11 @@
 #include "shell/frmMain.h"
 #include "widgets/SurfaceWidget.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -292,7 +294,15 @@ private slots:
         QObject::connect(p.colours.get(), &ColourPanel::colorBoxClicked, [&](int index) { asked << index; });
         p.click(p.colours->SelColor(1));
         p.click(p.colours->SelColor(0));
-        QCOMPARE(asked, (QList<int>{1, 0}));
+        // A pointer a fraction into the box's last column and row is on the box.
+        SurfaceWidget& box = p.colours->SelColor(1);
+        const QPointF lastPixel(box.width() - 0.4, box.height() - 0.4);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, lastPixel, box.mapToGlobal(lastPixel), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &event);
+        }
+        QCOMPARE(asked, (QList<int>{1, 0, 1}));
         QCOMPARE(p.state.SelColor[0], RGB(0, 0, 0));
         QCOMPARE(p.documentColours(), Panel::pushed(Untouched, Untouched));
     }
