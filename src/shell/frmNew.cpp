@@ -1,6 +1,7 @@
 #include "shell/frmNew.h"
 
 #include "platform/Prompts.h"
+#include "raster/Picture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,8 +10,6 @@
 #include <QRadioButton>
 
 namespace {
-
-constexpr int MaxImageSide = 32000;
 
 // Places in pixels, from the dialog's design in twips (15 to the pixel).
 QRect twips(int left, int top, int width, int height)
@@ -40,7 +39,7 @@ std::optional<int> parseImageSide(const QString& text)
     if (digits.size() > 5)
         return std::nullopt;
     const int value = digits.toInt();
-    if (value < 1 || value > MaxImageSide)
+    if (value < 1 || value > MaxPictureSide)
         return std::nullopt;
     return value;
 }
@@ -104,8 +103,8 @@ void frmNew::accept()
     const std::optional<int> width = parseImageSide(txtWidth->text());
     const std::optional<int> height = parseImageSide(txtHeight->text());
     if (!width || !height) {
-        prompts_.showOkWarning(windowTitle(),
-                               QStringLiteral("Width and height must be whole numbers from 1 to 32000."));
+        prompts_.showOkWarning(
+            windowTitle(), QStringLiteral("Width and height must be whole numbers from 1 to %1.").arg(MaxPictureSide));
         return;
     }
     NewImageRequest request;

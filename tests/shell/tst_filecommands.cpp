@@ -314,27 +314,32 @@ private slots:
     void failedSaveChangesNothing_data()
     {
         QTest::addColumn<bool>("saveAs");
-        QTest::addColumn<bool>("readOnlyFile");
-        QTest::newRow("Save As into a read-only file") << true << true;
-        QTest::newRow("Save As under a file, not a folder") << true << false;
-        QTest::newRow("Save to a read-only file") << false << true;
+        QTest::addColumn<QString>("blocked"); // what stops the write
+        QTest::newRow("Save As into a read-only file") << true << "read-only file";
+        QTest::newRow("Save As under a file, not a folder") << true << "under a file";
+        QTest::newRow("Save to a read-only file") << false << "read-only file";
+        QTest::newRow("Save after the file's folder went away") << false << "folder gone";
     }
 
     void failedSaveChangesNothing()
     {
         QFETCH(bool, saveAs);
-        QFETCH(bool, readOnlyFile);
+        QFETCH(QString, blocked);
         Shell shell;
-        const QString opened = shell.path(QStringLiteral("opened.bmp"));
-        QString target = readOnlyFile ? shell.path(QStringLiteral("locked.bmp"))
-                                      : shell.path(QStringLiteral("opened.bmp/inside.bmp"));
-        if (!saveAs)
-            target = opened;
-        QFile old(readOnlyFile ? target : opened);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old bytes");
-        old.close();
-        if (readOnlyFile) {
+        const QString opened = shell.path(blocked == "folder gone" ? QStringLiteral("gone/opened.bmp")
+                                                                   : QStringLiteral("opened.bmp"));
+        QString target = opened;
+        if (saveAs)
+            target = blocked == "read-only file" ? shell.path(QStringLiteral("locked.bmp"))
+                                                 : shell.path(QStringLiteral("opened.bmp/inside.bmp"));
+        // The file that must keep its old bytes; none when its folder is gone.
+        const QString old = blocked == "read-only file" ? target : blocked == "under a file" ? opened : QString();
+        if (!old.isEmpty()) {
+            QFile file(old);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old bytes");
+        }
+        if (blocked == "read-only file") {
             QFile::setPermissions(target, QFile::ReadOwner);
             QFile::setPermissions(shell.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
             const bool binds = !QFileInfo(shell.dir.path()).isWritable();
@@ -356,10 +361,15 @@ private slots:
 
         QCOMPARE(shell.promptKinds(), QList<Kind>{Kind::Error});
         QCOMPARE(shell.fake.prompts.calls[0].title, QStringLiteral("Save failed."));
+        QVERIFY(shell.fake.prompts.calls[0].text.contains(target));
+        QCOMPARE(shell.fake.fileDialogs.calls.size(), saveAs ? 1 : 0);
         QCOMPARE(paint->document().Path, opened);
         QCOMPARE(paint->windowTitle(), title);
         QVERIFY(paint->document().Dirty);
-        QCOMPARE(fileBytes(readOnlyFile ? target : opened), QByteArray("old bytes"));
+        if (old.isEmpty())
+            QVERIFY(!QFileInfo::exists(target));
+        else
+            QCOMPARE(fileBytes(old), QByteArray("old bytes"));
     }
 
     void closePrompt_data()
