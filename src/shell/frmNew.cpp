@@ -107,6 +107,12 @@ void frmNew::accept()
             windowTitle(), QStringLiteral("Width and height must be whole numbers from 1 to %1.").arg(MaxPictureSide));
         return;
     }
+    // No larger than a picture that can be opened again once saved.
+    if (qint64(*width) * *height > MaxPicturePixels) {
+        prompts_.showOkWarning(windowTitle(), QStringLiteral("The image may have at most %1 million pixels.")
+                                                  .arg(MaxPicturePixels / 1'000'000));
+        return;
+    }
     NewImageRequest request;
     request.name = txtName->text();
     request.width = *width;

@@ -159,6 +159,7 @@ private slots:
         QTest::newRow("largest side") << "32000" << "1" << QSize(32000, 1);
         QTest::newRow("zero") << "0" << "10" << QSize();
         QTest::newRow("too wide") << "32001" << "10" << QSize();
+        QTest::newRow("more pixels than can be opened") << "32000" << "8001" << QSize();
         QTest::newRow("negative") << "10" << "-5" << QSize();
         QTest::newRow("plus sign") << "+10" << "10" << QSize();
         QTest::newRow("fraction") << "12.5" << "10" << QSize();
