@@ -61,7 +61,7 @@ frmControls::frmControls(AppState& state, const Pointer& pointer, frmSelector& s
     resize(561, BarCount * (BarHeight + 4));
     buildBars();
     connectButtons();
-    startHoverTimers();
+    makeHoverTimers();
     selector_.setControls(*this);
 }
 
@@ -189,20 +189,24 @@ void frmControls::connectButtons()
     connect(cmdFontStyle_, &PictureButton::clicked, this, &frmControls::ShowHideFontStyle);
 }
 
-// The four style groups' hover polls run for the whole run, also while their bars are
-// hidden.
-void frmControls::startHoverTimers()
+void frmControls::makeHoverTimers()
 {
-    auto start = [this](void (frmControls::*poll)()) {
+    auto make = [this](void (frmControls::*poll)()) {
         auto* timer = new QTimer(this);
+        timer->setInterval(100);
         connect(timer, &QTimer::timeout, this, poll);
-        timer->start(100);
         return timer;
     };
-    CmdTimer = start(&frmControls::HoverRectStyleButtons);
-    CircleTimer = start(&frmControls::HoverCircleStyleButtons);
-    BrushTimer = start(&frmControls::HoverPenStyleButtons);
-    LightTimer = start(&frmControls::HoverLightButtons);
+    CmdTimer = make(&frmControls::HoverRectStyleButtons);
+    CircleTimer = make(&frmControls::HoverCircleStyleButtons);
+    BrushTimer = make(&frmControls::HoverPenStyleButtons);
+    LightTimer = make(&frmControls::HoverLightButtons);
+}
+
+void frmControls::startHoverTimers()
+{
+    for (QTimer* timer : {CmdTimer, CircleTimer, BrushTimer, LightTimer})
+        timer->start();
 }
 
 void frmControls::HoverRectStyleButtons()

@@ -78,6 +78,10 @@ public:
     bool FontsShown = false;
     bool FontStyleShown = false;
 
+    // Starts the style groups' hover polls; they run for the rest of the run, also while
+    // their bars are hidden.
+    void startHoverTimers();
+
     // One tick of each style group's hover poll.
     void HoverRectStyleButtons();
     void HoverCircleStyleButtons();
@@ -87,7 +91,7 @@ public:
 private:
     void buildBars();
     void connectButtons();
-    void startHoverTimers();
+    void makeHoverTimers();
     void OpenSelector(int Index);
     void OpenFontsPopup();
     void OpenFontStylePopup();

@@ -139,6 +139,7 @@ void RunStartup(frmSplash& splash, frmMain& mainWindow)
     LoadMainWindow(mainWindow, splash);
     mainWindow.showMaximized();
     mainWindow.activateWindow();
+    mainWindow.startHoverTimers();
 }
 
 int Main()

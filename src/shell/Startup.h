@@ -15,7 +15,7 @@ QPoint SplashPosition(QSize screen);
 
 // Runs start-up from the splash to the idle, maximised main window: shows the splash,
 // builds the interface step by step while the splash tells what is loading, then
-// closes the splash (it deletes itself) and shows the main window.
+// closes the splash (it deletes itself), shows the main window and starts the hover polls.
 void RunStartup(frmSplash& splash, frmMain& mainWindow);
 
 // The program: builds the platform, the program state and the windows, runs start-up

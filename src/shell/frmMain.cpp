@@ -77,8 +77,8 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     selector_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
 
     CmdTimer_ = new QTimer(this);
+    CmdTimer_->setInterval(50);
     connect(CmdTimer_, &QTimer::timeout, this, &frmMain::CmdTimer_Timer);
-    CmdTimer_->start(50);
 
     files_ = std::make_unique<FileCommands>(*documentArea_, state_, platform_);
     toolFeedback_ = std::make_unique<MainToolFeedback>(*lblCoords_, *lblArea_, *controls_);
@@ -202,6 +202,12 @@ void frmMain::CmdTimer_Timer()
 {
     tools_->HoverToolButtons(platform_.pointer->globalPosition(), state_.ToolButtonDown);
     DrawEtchedTop(*topBar_);
+}
+
+void frmMain::startHoverTimers()
+{
+    CmdTimer_->start();
+    controls_->startHoverTimers();
 }
 
 void frmMain::beginLongOperation() { ++longOperations_; }

@@ -76,6 +76,8 @@ public:
     // One tick of the 50 ms timer: the tool buttons' hover looks, then the top bar's
     // etched edge.
     void CmdTimer_Timer();
+    // Starts the hover polls of the tool and style buttons, once start-up is done.
+    void startHoverTimers();
 
     // While a long operation runs the window refuses to close.
     void beginLongOperation();

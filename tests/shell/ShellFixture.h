@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class StartedShell {
@@ -37,6 +38,8 @@ public:
         QObject::connect(window, &frmSplash::statusShown, [this, window](const QString& text) {
             statuses << text;
             splashPositions << window->pos();
+            if (onStatus)
+                onStatus(text);
         });
         RunStartup(*window, *main);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -49,4 +52,6 @@ public:
     QStringList statuses;
     QList<QPoint> splashPositions;
     int programEnds = 0;
+    // Runs while the splash shows each status text.
+    std::function<void(const QString&)> onStatus;
 };

@@ -210,6 +210,38 @@ private slots:
         QCOMPARE(captions, 20);
     }
 
+    // The hover polls start once the interface stands: during start-up a pointer over a
+    // button gives it no raised look.
+    void hoverPollsWaitForTheEndOfStartUp()
+    {
+        StartedShell shell;
+        shell.addFilter(QStringLiteral("x.exe"));
+        shell.writeSwatches("\r\n");
+        SurfaceWidget& toolButton = shell.main->tools().Cmd(8);
+        SurfaceWidget& styleButton = shell.main->controls().Cmd4(1);
+        const ColorValue raised = resolveSystemColor(SystemColor::Highlight3D);
+        QList<ColorValue> looks;
+        // Longer than a tick of either poll, once before and once after the bars move in.
+        shell.onStatus = [&](const QString& status) {
+            SurfaceWidget* button = status == QLatin1String("Loading Colors...")  ? &toolButton
+                                    : status == QLatin1String("Loading Swatches") ? &styleButton
+                                                                                  : nullptr;
+            if (!button)
+                return;
+            shell.fake.pointer.position = button->mapToGlobal(QPoint(3, 3));
+            QTest::qWait(150);
+            looks << button->surface().GetPixel(0, 0);
+        };
+        shell.start();
+
+        QCOMPARE(looks.size(), 2);
+        QVERIFY(!looks.contains(raised));
+        shell.fake.pointer.position = toolButton.mapToGlobal(QPoint(3, 3));
+        QTRY_COMPARE(toolButton.surface().GetPixel(0, 0), raised);
+        shell.fake.pointer.position = styleButton.mapToGlobal(QPoint(3, 3));
+        QTRY_COMPARE(styleButton.surface().GetPixel(0, 0), raised);
+    }
+
     void startsWithoutFiltersOrSwatches()
     {
         StartedShell shell;
