@@ -2,15 +2,41 @@
 
 namespace {
 
-// A JPEG is complete when an end-of-image marker follows its first scan. Inside the
-// compressed data a 0xFF byte is always followed by 0x00 or a restart marker, so the
-// pair FF D9 there can only be the real end.
+// A JPEG is complete when an end-of-image marker follows its first scan. The segments before
+// the scan are skipped by their lengths, so a thumbnail stored in one of them (with markers of
+// its own) is not taken for the picture. Inside the compressed data a 0xFF byte is always
+// followed by 0x00 or a restart marker, so the pair FF D9 there can only be the real end.
 bool jpegEndsEarly(QByteArrayView file)
 {
-    const qsizetype scan = file.indexOf(QByteArrayView("\xFF\xDA", 2));
-    if (scan < 0)
-        return true;
-    return file.indexOf(QByteArrayView("\xFF\xD9", 2), scan + 2) < 0;
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(file[at]); };
+    const qsizetype size = file.size();
+    qsizetype at = 2; // after the start-of-image marker
+    while (at < size) {
+        if (byte(at) != 0xFF) { // stray bytes before a marker, which readers pass over
+            ++at;
+            continue;
+        }
+        if (at + 1 >= size)
+            return true;
+        const int marker = byte(at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD9) // the end before any scan
+            return true;
+        if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
+            at += 2;
+            continue;
+        }
+        if (at + 3 >= size)
+            return true;
+        const qsizetype end = at + 2 + ((qsizetype(byte(at + 2)) << 8) | byte(at + 3));
+        if (marker == 0xDA) // the first scan's header; its data follows
+            return end > size || file.indexOf(QByteArrayView("\xFF\xD9", 2), end) < 0;
+        at = end;
+    }
+    return true;
 }
 
 // Walks a GIF's blocks up to the end of the first picture's data.

@@ -97,9 +97,9 @@ public:
     // Returns at once when the start is outside or already has the colour.
     void FloodFill(int x, int y, ColorValue color);
 
-    // Prints one line at the current position (top of the text at CurrentY, transparent
-    // background) in ForeColor and Font; then CurrentY moves down by one line height (whole
-    // pixels) and CurrentX stays.
+    // Prints one line at the current position rounded half to even to a pixel (top of the text
+    // at CurrentY, transparent background) in ForeColor and Font; then CurrentY moves down by
+    // one line height (whole pixels) and CurrentX stays.
     void Print(const QString& text);
     // Size of a text in Font: the widest line, and the line height times the number of lines.
     int TextWidth(const QString& text) const;

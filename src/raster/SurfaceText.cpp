@@ -1,5 +1,7 @@
 #include "raster/Surface.h"
 
+#include "raster/Rounding.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -44,13 +47,26 @@ int lineHeight(const QFontMetricsF& metrics)
 void Surface::Print(const QString& text)
 {
     const QFontMetricsF metrics = metricsFor(Font, image_);
-    if (!image_.isNull() && !text.isEmpty()) {
+    const int step = lineHeight(metrics);
+    // The line starts at a whole pixel, the current position rounded half to even, and its
+    // baseline lies a whole number of pixels below that: the painter never places glyphs
+    // between pixels on its own.
+    const std::int64_t left = toInt32(CurrentX);
+    const std::int64_t top = toInt32(CurrentY);
+    const std::int64_t baseline = top + toInt32(metrics.ascent());
+    // Glyphs may overhang their line a little (italics, accents); a line that cannot reach the
+    // picture even so is not handed to the painter.
+    const std::int64_t margin = step;
+    const std::int64_t right = left + static_cast<std::int64_t>(std::ceil(metrics.horizontalAdvance(text)));
+    const bool reaches = left - margin < width() && right + margin >= 0 && top - margin < height()
+        && top + step + margin >= 0;
+    if (!image_.isNull() && !text.isEmpty() && reaches) {
         QPainter painter(&image_);
         painter.setFont(toQFont(Font));
         painter.setPen(toQColor(ForeColor));
-        painter.drawText(QPointF(CurrentX, CurrentY + metrics.ascent()), text);
+        painter.drawText(QPoint(static_cast<int>(left), static_cast<int>(baseline)), text);
     }
-    CurrentY += static_cast<float>(lineHeight(metrics));
+    CurrentY += static_cast<float>(step);
 }
 
 int Surface::TextWidth(const QString& text) const

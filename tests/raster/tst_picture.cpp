@@ -82,6 +82,20 @@ QByteArray gifBytes(int screenWidth, int screenHeight, const QList<int>& frames)
     return gif;
 }
 
+// The JPEG with a small JPEG of its own (a thumbnail, as cameras write them) in an Exif
+// segment right after the start marker.
+QByteArray withThumbnail(const QByteArray& jpeg)
+{
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(qRgb(200, 0, 0));
+    const QByteArray thumbnail = encoded(small, "JPEG");
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + thumbnail;
+    QByteArray segment = QByteArray::fromHex("ffe1");
+    segment.append(char((payload.size() + 2) >> 8));
+    segment.append(char((payload.size() + 2) & 0xFF));
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
 // The header of a 24-bit bitmap that claims the given size, with no pixels after it.
 QByteArray bitmapHeaderClaiming(int width, int height)
 {
@@ -191,6 +205,8 @@ private slots:
         green.fill(qRgb(0, 200, 0));
         QTest::newRow("PNG named .bmp") << "png.bmp" << encoded(green, "PNG") << QSize(6, 4) << qRgb(0, 200, 0);
         QTest::newRow("JPEG named .bmp") << "jpeg.bmp" << encoded(green, "JPEG") << QSize(6, 4) << qRgb(0, 200, 0);
+        QTest::newRow("JPEG with a thumbnail") << "thumbnail.jpg" << withThumbnail(encoded(green, "JPEG")) << QSize(6, 4)
+                                               << qRgb(0, 200, 0);
         QTest::newRow("bitmap named .gif") << "bitmap.gif" << bitmapBytes(green) << QSize(6, 4) << qRgb(0, 200, 0);
         QTest::newRow("GIF named .jpg") << "gif.jpg" << gifBytes(1, 1, {1}) << QSize(1, 1) << qRgb(0, 0, 255);
         QTest::newRow("GIF without a name ending") << "gif" << gifBytes(1, 1, {1}) << QSize(1, 1) << qRgb(0, 0, 255);
@@ -271,6 +287,8 @@ private slots:
         const QByteArray jpeg = encoded(patternImage(40, 30), "JPEG");
         QTest::newRow("JPEG cut in its header") << "short.jpg" << jpeg.left(200);
         QTest::newRow("JPEG cut in its pixels") << "pixels.jpg" << jpeg.left(jpeg.size() - 40);
+        const QByteArray camera = withThumbnail(jpeg);
+        QTest::newRow("JPEG with a thumbnail, cut in its pixels") << "camera.jpg" << camera.left(camera.size() - 40);
         QTest::newRow("GIF cut short") << "short.gif" << gifBytes(1, 1, {1}).left(20);
         // Without its trailer and the last data sub-block's end.
         QTest::newRow("GIF cut in its pixels") << "pixels.gif" << gifBytes(1, 1, {1}).chopped(2);

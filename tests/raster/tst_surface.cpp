@@ -370,6 +370,73 @@ private slots:
         QVERIFY(black > 10);
     }
 
+    void printStartsAtWholePixels_data()
+    {
+        QTest::addColumn<QPointF>("position");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::newRow("halves round to even, down") << QPointF(10.5, 20.5) << QPoint(10, 20);
+        QTest::newRow("halves round to even, up") << QPointF(11.5, 21.5) << QPoint(12, 22);
+        QTest::newRow("a quarter") << QPointF(10.25, 20.25) << QPoint(10, 20);
+        QTest::newRow("three quarters") << QPointF(10.75, 20.75) << QPoint(11, 21);
+    }
+    void printStartsAtWholePixels()
+    {
+        QFETCH(QPointF, position);
+        QFETCH(QPoint, pixel);
+        for (const double size : {8.25, 10.0, 12.0}) {
+            Surface atPixel(120, 60, Green);
+            Surface atPosition = atPixel;
+            for (Surface* s : {&atPixel, &atPosition})
+                s->Font.size = size;
+            atPixel.CurrentX = static_cast<float>(pixel.x());
+            atPixel.CurrentY = static_cast<float>(pixel.y());
+            atPixel.Print(QStringLiteral("Hg|W"));
+            atPosition.CurrentX = static_cast<float>(position.x());
+            atPosition.CurrentY = static_cast<float>(position.y());
+            atPosition.Print(QStringLiteral("Hg|W"));
+            QVERIFY2(atPosition.image() == atPixel.image(), qPrintable(QStringLiteral("size %1").arg(size)));
+            QCOMPARE(atPosition.CurrentY - static_cast<float>(position.y()), atPixel.CurrentY - static_cast<float>(pixel.y()));
+        }
+    }
+
+    void printClipsToThePicture_data()
+    {
+        QTest::addColumn<QPointF>("position");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("starting left of the picture") << QPointF(-30, 10) << true;
+        QTest::newRow("running past the right edge") << QPointF(150, 10) << true;
+        QTest::newRow("cut by the top edge") << QPointF(10, -8) << true;
+        QTest::newRow("cut by the bottom edge") << QPointF(10, 70) << true;
+        QTest::newRow("just past the right edge") << QPointF(201, 10) << false;
+        QTest::newRow("a line height above") << QPointF(10, -60) << false;
+        QTest::newRow("far right") << QPointF(3e9, 10) << false;
+        QTest::newRow("far left") << QPointF(-3e9, 10) << false;
+        QTest::newRow("far below") << QPointF(10, 3e9) << false;
+        QTest::newRow("far above") << QPointF(10, -3e9) << false;
+        QTest::newRow("beyond 32 bits") << QPointF(-1e30, 1e30) << false;
+    }
+    void printClipsToThePicture()
+    {
+        // The small picture must show what the same line shows through a window of a large one.
+        QFETCH(QPointF, position);
+        QFETCH(bool, shows);
+        const QPoint offset(200, 160);
+        Surface small(200, 80, Green);
+        Surface large(600, 400, Green);
+        for (Surface* s : {&small, &large})
+            s->Font.size = 12;
+        const int step = small.TextHeight(QStringLiteral("M"));
+        small.CurrentX = static_cast<float>(position.x());
+        small.CurrentY = static_cast<float>(position.y());
+        small.Print(QStringLiteral("Hg|W Hg|W Hg|W"));
+        large.CurrentX = static_cast<float>(position.x() + offset.x());
+        large.CurrentY = static_cast<float>(position.y() + offset.y());
+        large.Print(QStringLiteral("Hg|W Hg|W Hg|W"));
+        QCOMPARE(small.image(), large.image().copy(QRect(offset, small.size())));
+        QCOMPARE(patternOf(small) != QStringList(80, QString(200, QLatin1Char('g'))), shows);
+        QCOMPARE(small.CurrentY, static_cast<float>(position.y()) + static_cast<float>(step));
+    }
+
     void textMeasures()
     {
         Surface s(10, 10);
