@@ -80,18 +80,21 @@ void Surface::Cls()
     CurrentY = 0.0f;
 }
 
-void Surface::resize(int width, int height)
+bool Surface::resize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == image_.width() && height == image_.height())
-        return;
+        return true;
     QImage resized = blankImage(width, height, BackColor);
+    if (resized.isNull() && width > 0 && height > 0)
+        return false;
     const int keepWidth = std::min(width, image_.width());
     const int keepHeight = std::min(height, image_.height());
     for (int y = 0; keepWidth > 0 && y < keepHeight; ++y)
         std::memcpy(resized.scanLine(y), image_.constScanLine(y), static_cast<size_t>(keepWidth) * 4);
     image_ = resized;
+    return true;
 }
 
 void Surface::fillRect(const QRect& rect, ColorValue color)

@@ -54,8 +54,9 @@ public:
     // Fills the whole surface with BackColor and moves the current position to (0, 0).
     void Cls();
     // New inner size; the top-left content stays, new area is BackColor. A size of zero or
-    // less on either axis leaves a surface without pixels.
-    void resize(int width, int height);
+    // less on either axis leaves a surface without pixels. When the memory for the new size
+    // cannot be had, the surface stays as it was and the answer is false.
+    bool resize(int width, int height);
     // Fills a rectangle (clipped) with one colour.
     void fillRect(const QRect& rect, ColorValue color);
     // Each channel of each pixel in the rectangle (clipped) becomes 255 minus itself.

@@ -322,6 +322,9 @@ private slots:
         QCOMPARE(patternOf(s), (QStringList{"rgg", "b#g", "ggg"}));
         s.resize(1, 2);
         QCOMPARE(patternOf(s), (QStringList{"r", "b"}));
+        // A size that cannot be allocated keeps the picture.
+        QVERIFY(!s.resize(2'000'000'000, 2'000'000'000));
+        QCOMPARE(patternOf(s), (QStringList{"r", "b"}));
         s.resize(-5, 2);
         QCOMPARE(s.width(), 0);
         s.Line(0, 0, 5, 5);
