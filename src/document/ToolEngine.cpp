@@ -2,6 +2,7 @@
 
 #include "document/AppState.h"
 #include "document/Document.h"
+#include "document/ToolFeedback.h"
 #include "document/tools/ToolCases.h"
 
 #include <array>
@@ -17,7 +18,7 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
     PenTool, // ToolPen
     nullptr, // ToolMagnifying
     nullptr, // ToolFloodfill
-    nullptr, // ToolGradient
+    GradientTool, // ToolGradient
     nullptr, // ToolSelectArea
     nullptr, // ToolAirbrush
     nullptr, // ToolCrop
@@ -31,7 +32,8 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
 
 } // namespace
 
-void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld)
+void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld,
+               ToolFeedback& feedback)
 {
     doc.Buffer.ForeColor = state.SelColor[0];
     doc.BufferSelected.ForeColor = state.SelColor[0];
@@ -39,7 +41,13 @@ void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool b
     const int tool = state.CurrentTool;
     if (tool < 0 || tool >= ToolCount || !toolCases[static_cast<size_t>(tool)])
         return;
-    toolCases[static_cast<size_t>(tool)](ToolCall{doc, state, x, y, zoom, buttonHeld});
+    toolCases[static_cast<size_t>(tool)](ToolCall{doc, state, x, y, zoom, buttonHeld, feedback});
+}
+
+void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld)
+{
+    NoToolFeedback nowhere;
+    ApplyTool(doc, state, x, y, zoom, buttonHeld, nowhere);
 }
 
 DrawingTarget drawingTarget(const ToolCall& call)

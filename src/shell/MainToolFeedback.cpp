@@ -34,6 +34,12 @@ void MainToolFeedback::setPickedColor(ColorValue color, const QString& red, cons
     controls_.lblBlue().setText(blue);
 }
 
+void MainToolFeedback::setAngleText(const QString& text, Qt::Alignment alignment)
+{
+    controls_.lblAngle().setAlignment(alignment | Qt::AlignVCenter);
+    controls_.lblAngle().setText(text);
+}
+
 QCursor MainToolFeedback::toolCursor(int tool) const
 {
     return controls_.MyCursor(tool);

@@ -6,7 +6,8 @@ class QLabel;
 class frmControls;
 
 // The main window's side of what the canvas reports: the status read-outs, the
-// magnifier bar's zoom label, the eyedropper bar's colour read-out and the tool pointers.
+// magnifier bar's zoom label, the eyedropper bar's colour read-out, the gradient bar's angle
+// read-out and the tool pointers.
 class MainToolFeedback final : public ToolFeedback {
 public:
     MainToolFeedback(QLabel& lblCoords, QLabel& lblArea, frmControls& controls);
@@ -16,6 +17,7 @@ public:
     void setZoomText(const QString& text) override;
     void setPickedColor(ColorValue color, const QString& red, const QString& green,
                         const QString& blue) override;
+    void setAngleText(const QString& text, Qt::Alignment alignment) override;
     QCursor toolCursor(int tool) const override;
 
 private:

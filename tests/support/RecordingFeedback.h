@@ -16,6 +16,8 @@ public:
     QString area;
     QString zoomText;
     QList<Pick> picks;
+    QString angleText;
+    Qt::Alignment angleAlignment;
     QCursor cursor{Qt::PointingHandCursor}; // what every tool but the cursor tool shows
 
     void setCoords(const QString& text) override { coords = text; }
@@ -24,6 +26,11 @@ public:
     void setPickedColor(ColorValue color, const QString& red, const QString& green, const QString& blue) override
     {
         picks.append({color, {red, green, blue}});
+    }
+    void setAngleText(const QString& text, Qt::Alignment alignment) override
+    {
+        angleText = text;
+        angleAlignment = alignment;
     }
     QCursor toolCursor(int) const override { return cursor; }
 };

@@ -6,3 +6,4 @@ struct ToolCall;
 // it here and taking its place in ApplyTool's table.
 
 void PenTool(const ToolCall& call);
+void GradientTool(const ToolCall& call);
