@@ -47,7 +47,9 @@ CanvasMouse::CanvasMouse(Document& doc, AppState& state, Engine engine)
 }
 
 CanvasMouse::CanvasMouse(Document& doc, AppState& state)
-    : CanvasMouse(doc, state, ApplyTool)
+    : CanvasMouse(doc, state, [this](Document& d, AppState& s, int x, int y, double zoom, bool held) {
+          ApplyTool(d, s, x, y, zoom, held, feedback_);
+      })
 {
 }
 

@@ -23,7 +23,7 @@ public:
     using Engine = std::function<void(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld)>;
 
     CanvasMouse(Document& doc, AppState& state, Engine engine);
-    CanvasMouse(Document& doc, AppState& state); // with ApplyTool
+    CanvasMouse(Document& doc, AppState& state); // with ApplyTool, reporting to the feedback
     CanvasMouse(const CanvasMouse&) = delete;
     CanvasMouse& operator=(const CanvasMouse&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include "document/AppState.h"
 #include "document/Document.h"
+#include "document/ToolFeedback.h"
 #include "document/tools/ToolCases.h"
 
 #include <array>
@@ -16,12 +17,12 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
     nullptr, // ToolCursor
     PenTool, // ToolPen
     nullptr, // ToolMagnifying
-    nullptr, // ToolFloodfill
+    FloodfillTool, // ToolFloodfill
     nullptr, // ToolGradient
     nullptr, // ToolSelectArea
     nullptr, // ToolAirbrush
     nullptr, // ToolCrop
-    nullptr, // ToolEyedropper
+    EyedropperTool, // ToolEyedropper
     nullptr, // ToolRectangle
     nullptr, // ToolCircle
     nullptr, // ToolBrighten
@@ -31,7 +32,8 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
 
 } // namespace
 
-void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld)
+void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld,
+               ToolFeedback* feedback)
 {
     doc.Buffer.ForeColor = state.SelColor[0];
     doc.BufferSelected.ForeColor = state.SelColor[0];
@@ -39,7 +41,9 @@ void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool b
     const int tool = state.CurrentTool;
     if (tool < 0 || tool >= ToolCount || !toolCases[static_cast<size_t>(tool)])
         return;
-    toolCases[static_cast<size_t>(tool)](ToolCall{doc, state, x, y, zoom, buttonHeld});
+    NoToolFeedback nowhere;
+    toolCases[static_cast<size_t>(tool)](
+        ToolCall{doc, state, x, y, zoom, buttonHeld, feedback ? *feedback : nowhere});
 }
 
 DrawingTarget drawingTarget(const ToolCall& call)

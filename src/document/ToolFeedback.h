@@ -21,6 +21,9 @@ public:
     // The eyedropper bar's colour box and its red, green and blue labels.
     virtual void setPickedColor(ColorValue color, const QString& red, const QString& green,
                                 const QString& blue) = 0;
+    // The eyedropper wrote a colour box of AppState::SelColor: the main window shows the
+    // new colours and hands them to the active document.
+    virtual void colorsChanged() = 0;
     // The pointer the canvas shows while `tool` is current.
     virtual QCursor toolCursor(int tool) const = 0;
 };
@@ -32,5 +35,6 @@ public:
     void setArea(const QString&) override {}
     void setZoomText(const QString&) override {}
     void setPickedColor(ColorValue, const QString&, const QString&, const QString&) override {}
+    void colorsChanged() override {}
     QCursor toolCursor(int tool) const override;
 };

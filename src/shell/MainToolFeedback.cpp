@@ -1,12 +1,14 @@
 #include "shell/MainToolFeedback.h"
 
+#include "colours/ColourPanel.h"
 #include "options/frmControls.h"
 #include "widgets/SurfaceWidget.h"
 
 #include <QLabel>
 
-MainToolFeedback::MainToolFeedback(QLabel& lblCoords, QLabel& lblArea, frmControls& controls)
-    : lblCoords_(lblCoords), lblArea_(lblArea), controls_(controls)
+MainToolFeedback::MainToolFeedback(QLabel& lblCoords, QLabel& lblArea, frmControls& controls,
+                                   ColourPanel& colours)
+    : lblCoords_(lblCoords), lblArea_(lblArea), controls_(controls), colours_(colours)
 {
 }
 
@@ -32,6 +34,11 @@ void MainToolFeedback::setPickedColor(ColorValue color, const QString& red, cons
     controls_.lblRed().setText(red);
     controls_.lblGreen().setText(green);
     controls_.lblBlue().setText(blue);
+}
+
+void MainToolFeedback::colorsChanged()
+{
+    colours_.ApplyColorChange();
 }
 
 QCursor MainToolFeedback::toolCursor(int tool) const

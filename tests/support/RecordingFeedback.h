@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-// Keeps the last text of each read-out and every colour the eyedropper read-out showed.
+// Keeps the last text of each read-out, every colour the eyedropper read-out showed and how
+// often the eyedropper reported a colour box changed.
 class RecordingFeedback : public ToolFeedback {
 public:
     struct Pick {
@@ -16,6 +17,7 @@ public:
     QString area;
     QString zoomText;
     QList<Pick> picks;
+    int colorChanges = 0;
     QCursor cursor{Qt::PointingHandCursor}; // what every tool but the cursor tool shows
 
     void setCoords(const QString& text) override { coords = text; }
@@ -25,5 +27,6 @@ public:
     {
         picks.append({color, {red, green, blue}});
     }
+    void colorsChanged() override { ++colorChanges; }
     QCursor toolCursor(int) const override { return cursor; }
 };

@@ -6,3 +6,5 @@ struct ToolCall;
 // it here and taking its place in ApplyTool's table.
 
 void PenTool(const ToolCall& call);
+void FloodfillTool(const ToolCall& call);
+void EyedropperTool(const ToolCall& call);
