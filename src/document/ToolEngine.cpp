@@ -22,8 +22,8 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
     nullptr, // ToolAirbrush
     nullptr, // ToolCrop
     nullptr, // ToolEyedropper
-    nullptr, // ToolRectangle
-    nullptr, // ToolCircle
+    RectangleTool, // ToolRectangle
+    CircleTool, // ToolCircle
     nullptr, // ToolBrighten
     nullptr, // ToolText
     nullptr, // ToolBlur

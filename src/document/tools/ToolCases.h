@@ -6,3 +6,5 @@ struct ToolCall;
 // it here and taking its place in ApplyTool's table.
 
 void PenTool(const ToolCall& call);
+void RectangleTool(const ToolCall& call);
+void CircleTool(const ToolCall& call);
