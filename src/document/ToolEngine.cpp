@@ -23,8 +23,8 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
     nullptr, // ToolAirbrush
     nullptr, // ToolCrop
     EyedropperTool, // ToolEyedropper
-    nullptr, // ToolRectangle
-    nullptr, // ToolCircle
+    RectangleTool, // ToolRectangle
+    CircleTool, // ToolCircle
     nullptr, // ToolBrighten
     nullptr, // ToolText
     nullptr, // ToolBlur

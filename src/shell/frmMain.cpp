@@ -14,6 +14,7 @@
 #include "shell/DocumentMenus.h"
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
+#include "shell/ImageCommands.h"
 #include "shell/MainToolFeedback.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
@@ -85,6 +86,8 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     files_->setDocumentHooks({[this](int tool) { selection_->SelectTool(tool); }, toolFeedback_.get()});
     edit_ = std::make_unique<EditCommands>(*documentArea_);
     addDocumentMenuItems(*menus_, *files_, *edit_);
+    image_ = std::make_unique<ImageCommands>(*documentArea_);
+    addImageMenuItems(*menus_, *image_);
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);

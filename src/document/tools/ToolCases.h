@@ -8,3 +8,5 @@ struct ToolCall;
 void PenTool(const ToolCall& call);
 void FloodfillTool(const ToolCall& call);
 void EyedropperTool(const ToolCall& call);
+void RectangleTool(const ToolCall& call);
+void CircleTool(const ToolCall& call);
