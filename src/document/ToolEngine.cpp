@@ -19,14 +19,14 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
     nullptr, // ToolFloodfill
     nullptr, // ToolGradient
     nullptr, // ToolSelectArea
-    nullptr, // ToolAirbrush
+    AirbrushTool, // ToolAirbrush
     nullptr, // ToolCrop
     nullptr, // ToolEyedropper
     nullptr, // ToolRectangle
     nullptr, // ToolCircle
-    nullptr, // ToolBrighten
+    BrightenTool, // ToolBrighten
     nullptr, // ToolText
-    nullptr, // ToolBlur
+    BlurTool, // ToolBlur
 };
 
 } // namespace

@@ -6,3 +6,6 @@ struct ToolCall;
 // it here and taking its place in ApplyTool's table.
 
 void PenTool(const ToolCall& call);
+void AirbrushTool(const ToolCall& call);
+void BrightenTool(const ToolCall& call);
+void BlurTool(const ToolCall& call);
