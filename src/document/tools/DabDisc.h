@@ -5,7 +5,8 @@
 #include "document/ToolEngine.h"
 #include "raster/Rounding.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
 
 // The disc the airbrush, brighten and blur tools change around the pointer, walked ring by
 // ring from the centre outward.
@@ -16,28 +17,45 @@ inline int DabRings(int Size)
     return toInt32(Size / 2.0);
 }
 
+// The largest h >= 0 with dx² + h² <= r², or -1 when the column dx misses the disc.
+inline int discHalfHeight(int r, int dx)
+{
+    const long long room = static_cast<long long>(r) * r - static_cast<long long>(dx) * dx;
+    if (r < 0 || room < 0)
+        return -1;
+    long long h = static_cast<long long>(std::sqrt(static_cast<double>(room)));
+    while (h * h > room)
+        --h;
+    while ((h + 1) * (h + 1) <= room)
+        ++h;
+    return static_cast<int>(h);
+}
+
 // Calls process(dx, dy, ring) once for every offset with dx² + dy² <= Size², by the innermost
 // ring that covers it. Ring i (1..Rings) has the radius Size / Rings * i rounded half to even;
 // within a ring the offsets it newly covers come column by column from left to right, each
-// column from top to bottom. The work is the disc's area, never the surface's.
+// column from top to bottom. The rings are nested discs, so a column's new offsets are its
+// span in this ring less its span in the ring before: the walk costs the disc's area.
 template <class ProcessPixel>
 void walkDisc(int Size, int Rings, ProcessPixel&& process)
 {
-    if (Rings < 1 || Size < 1)
-        return;
-    const int side = 2 * Size + 1;
-    std::vector<unsigned char> visited(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
+    int inner = -1; // the radius of the ring before; -1 before the first
     for (int i = 1; i <= Rings; ++i) {
         const int r = toInt16Value(static_cast<double>(Size) / Rings * i);
         for (int dx = -r; dx <= r; ++dx) {
-            for (int dy = -r; dy <= r; ++dy) {
-                unsigned char& seen = visited[static_cast<size_t>(dx + Size) * side + static_cast<size_t>(dy + Size)];
-                if (seen || dx * dx + dy * dy > r * r)
-                    continue;
-                process(dx, dy, i);
-                seen = 1;
+            const int outerH = discHalfHeight(r, dx);
+            const int innerH = discHalfHeight(inner, dx);
+            if (innerH < 0) {
+                for (int dy = -outerH; dy <= outerH; ++dy)
+                    process(dx, dy, i);
+                continue;
             }
+            for (int dy = -outerH; dy < -innerH; ++dy)
+                process(dx, dy, i);
+            for (int dy = innerH + 1; dy <= outerH; ++dy)
+                process(dx, dy, i);
         }
+        inner = std::max(inner, r);
     }
 }
 
