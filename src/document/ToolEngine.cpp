@@ -20,14 +20,14 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
     FloodfillTool, // ToolFloodfill
     nullptr, // ToolGradient
     nullptr, // ToolSelectArea
-    nullptr, // ToolAirbrush
+    AirbrushTool, // ToolAirbrush
     nullptr, // ToolCrop
     EyedropperTool, // ToolEyedropper
     RectangleTool, // ToolRectangle
     CircleTool, // ToolCircle
-    nullptr, // ToolBrighten
+    BrightenTool, // ToolBrighten
     nullptr, // ToolText
-    nullptr, // ToolBlur
+    BlurTool, // ToolBlur
 };
 
 } // namespace

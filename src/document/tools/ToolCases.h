@@ -10,3 +10,6 @@ void FloodfillTool(const ToolCall& call);
 void EyedropperTool(const ToolCall& call);
 void RectangleTool(const ToolCall& call);
 void CircleTool(const ToolCall& call);
+void AirbrushTool(const ToolCall& call);
+void BrightenTool(const ToolCall& call);
+void BlurTool(const ToolCall& call);
