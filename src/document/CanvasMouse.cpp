@@ -48,8 +48,8 @@ CanvasMouse::CanvasMouse(Document& doc, AppState& state, Engine engine)
 
 CanvasMouse::CanvasMouse(Document& doc, AppState& state)
     : CanvasMouse(doc, state, [this](Document& d, AppState& s, int x, int y, double zoom, bool held) {
-        ApplyTool(d, s, x, y, zoom, held, *feedback_);
-    })
+          ApplyTool(d, s, x, y, zoom, held, feedback_);
+      })
 {
 }
 

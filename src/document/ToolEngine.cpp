@@ -17,23 +17,23 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
     nullptr, // ToolCursor
     PenTool, // ToolPen
     nullptr, // ToolMagnifying
-    nullptr, // ToolFloodfill
+    FloodfillTool, // ToolFloodfill
     GradientTool, // ToolGradient
     nullptr, // ToolSelectArea
-    nullptr, // ToolAirbrush
+    AirbrushTool, // ToolAirbrush
     nullptr, // ToolCrop
-    nullptr, // ToolEyedropper
-    nullptr, // ToolRectangle
-    nullptr, // ToolCircle
-    nullptr, // ToolBrighten
+    EyedropperTool, // ToolEyedropper
+    RectangleTool, // ToolRectangle
+    CircleTool, // ToolCircle
+    BrightenTool, // ToolBrighten
     nullptr, // ToolText
-    nullptr, // ToolBlur
+    BlurTool, // ToolBlur
 };
 
 } // namespace
 
 void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld,
-               ToolFeedback& feedback)
+               ToolFeedback* feedback)
 {
     doc.Buffer.ForeColor = state.SelColor[0];
     doc.BufferSelected.ForeColor = state.SelColor[0];
@@ -41,13 +41,9 @@ void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool b
     const int tool = state.CurrentTool;
     if (tool < 0 || tool >= ToolCount || !toolCases[static_cast<size_t>(tool)])
         return;
-    toolCases[static_cast<size_t>(tool)](ToolCall{doc, state, x, y, zoom, buttonHeld, feedback});
-}
-
-void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld)
-{
     NoToolFeedback nowhere;
-    ApplyTool(doc, state, x, y, zoom, buttonHeld, nowhere);
+    toolCases[static_cast<size_t>(tool)](
+        ToolCall{doc, state, x, y, zoom, buttonHeld, feedback ? *feedback : nowhere});
 }
 
 DrawingTarget drawingTarget(const ToolCall& call)

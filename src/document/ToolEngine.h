@@ -8,7 +8,7 @@ class ToolFeedback;
 // One call of the tool engine: the document under the pointer, the program's state, the
 // pointer in image pixels (outside the image during a drag that leaves it), the document's
 // zoom in percent, whether the left button is held (true at the press and every move,
-// false at the release), and where the tool's read-outs go.
+// false at the release), and where the tool reports to the main window.
 struct ToolCall {
     Document& doc;
     AppState& state;
@@ -22,11 +22,10 @@ struct ToolCall {
 // Carries out the current tool for one mouse event on `doc`. The foreground colour becomes
 // the drawing colour of the image and of the floating selection, then the case of
 // state.CurrentTool runs, if that tool has one. The press point is the image's current
-// position (the selection's, relative to it), set before the press call.
+// position (the selection's, relative to it), set before the press call. Reports go to
+// `feedback`; null for nowhere.
 void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld,
-               ToolFeedback& feedback);
-// The same with the tool's read-outs going nowhere.
-void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld);
+               ToolFeedback* feedback = nullptr);
 
 // Where a painting tool draws: into the floating selection while one is shown, at the call's
 // point relative to it, else into the image at the call's point.

@@ -23,6 +23,9 @@ public:
                                 const QString& blue) = 0;
     // The gradient bar's angle read-out ("45 \u00B0 " while dragging, "N/A" after), aligned as given.
     virtual void setAngleText(const QString& text, Qt::Alignment alignment) = 0;
+    // The eyedropper wrote a colour box of AppState::SelColor: the main window shows the
+    // new colours and hands them to the active document.
+    virtual void colorsChanged() = 0;
     // The pointer the canvas shows while `tool` is current.
     virtual QCursor toolCursor(int tool) const = 0;
 };
@@ -35,5 +38,6 @@ public:
     void setZoomText(const QString&) override {}
     void setPickedColor(ColorValue, const QString&, const QString&, const QString&) override {}
     void setAngleText(const QString&, Qt::Alignment) override {}
+    void colorsChanged() override {}
     QCursor toolCursor(int tool) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
+#include "shell/ImageCommands.h"
 #include "shell/MainMenus.h"
 
 #include <QAction>
@@ -52,4 +53,17 @@ void addDocumentMenuItems(MainMenus& menus, FileCommands& files, EditCommands& e
     QMenu& editMenu = *menus.Edit;
     addItem(editMenu, editMenu.actions().value(0), QStringLiteral("Undo"), QStringLiteral("&Undo"),
             Qt::CTRL | Qt::Key_Z, [&edit] { edit.Undo(); });
+}
+
+void addImageMenuItems(MainMenus& menus, ImageCommands& image)
+{
+    QMenu& menu = *menus.Image;
+    QAction* first = menu.actions().value(0); // whatever other commands put there
+    addItem(menu, first, QStringLiteral("FlipHorizontal"), QStringLiteral("Flip &Horizontal"), QKeySequence(),
+            [&image] { image.FlipHorizontal(); });
+    addItem(menu, first, QStringLiteral("FlipVertical"), QStringLiteral("Flip &Vertical"), QKeySequence(),
+            [&image] { image.FlipVertical(); });
+    addSeparator(menu, first);
+    addItem(menu, first, QStringLiteral("InvertImage"), QStringLiteral("&Invert Image"), Qt::CTRL | Qt::Key_I,
+            [&image] { image.InvertImage(); });
 }

@@ -2,9 +2,14 @@
 
 class EditCommands;
 class FileCommands;
+class ImageCommands;
 class MainMenus;
 
 // Puts the document commands into the main window's menus: New, Open, Save, Save As,
 // Print and Close above Exit in the File menu, Undo at the top of the Edit menu, with
 // their captions and shortcut keys.
 void addDocumentMenuItems(MainMenus& menus, FileCommands& files, EditCommands& edit);
+
+// Puts Flip Horizontal, Flip Vertical, a separator and Invert Image at the top of the
+// Image menu.
+void addImageMenuItems(MainMenus& menus, ImageCommands& image);

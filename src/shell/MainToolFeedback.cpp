@@ -1,12 +1,14 @@
 #include "shell/MainToolFeedback.h"
 
+#include "colours/ColourPanel.h"
 #include "options/frmControls.h"
 #include "widgets/SurfaceWidget.h"
 
 #include <QLabel>
 
-MainToolFeedback::MainToolFeedback(QLabel& lblCoords, QLabel& lblArea, frmControls& controls)
-    : lblCoords_(lblCoords), lblArea_(lblArea), controls_(controls)
+MainToolFeedback::MainToolFeedback(QLabel& lblCoords, QLabel& lblArea, frmControls& controls,
+                                   ColourPanel& colours)
+    : lblCoords_(lblCoords), lblArea_(lblArea), controls_(controls), colours_(colours)
 {
 }
 
@@ -38,6 +40,11 @@ void MainToolFeedback::setAngleText(const QString& text, Qt::Alignment alignment
 {
     controls_.lblAngle().setAlignment(alignment | Qt::AlignVCenter);
     controls_.lblAngle().setText(text);
+}
+
+void MainToolFeedback::colorsChanged()
+{
+    colours_.ApplyColorChange();
 }
 
 QCursor MainToolFeedback::toolCursor(int tool) const

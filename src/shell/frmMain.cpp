@@ -14,6 +14,7 @@
 #include "shell/DocumentMenus.h"
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
+#include "shell/ImageCommands.h"
 #include "shell/MainToolFeedback.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
@@ -81,10 +82,12 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     connect(CmdTimer_, &QTimer::timeout, this, &frmMain::CmdTimer_Timer);
 
     files_ = std::make_unique<FileCommands>(*documentArea_, state_, platform_);
-    toolFeedback_ = std::make_unique<MainToolFeedback>(*lblCoords_, *lblArea_, *controls_);
+    toolFeedback_ = std::make_unique<MainToolFeedback>(*lblCoords_, *lblArea_, *controls_, *colours_);
     files_->setDocumentHooks({[this](int tool) { selection_->SelectTool(tool); }, toolFeedback_.get()});
     edit_ = std::make_unique<EditCommands>(*documentArea_);
     addDocumentMenuItems(*menus_, *files_, *edit_);
+    image_ = std::make_unique<ImageCommands>(*documentArea_);
+    addImageMenuItems(*menus_, *image_);
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);

@@ -11,6 +11,7 @@ struct AppState;
 class ColourPanel;
 class EditCommands;
 class FileCommands;
+class ImageCommands;
 class MainToolFeedback;
 class MainMenus;
 class QLabel;
@@ -72,6 +73,7 @@ public:
     frmFontStyle& fontStyle() { return *fontStyle_; }
     FileCommands& files() { return *files_; }
     EditCommands& edit() { return *edit_; }
+    ImageCommands& image() { return *image_; }
 
     // One tick of the 50 ms timer: the tool buttons' hover looks, then the top bar's
     // etched edge.
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<MainToolFeedback> toolFeedback_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<EditCommands> edit_;
+    std::unique_ptr<ImageCommands> image_;
     QTimer* CmdTimer_ = nullptr;
     int longOperations_ = 0;
 };

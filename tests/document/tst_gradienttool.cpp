@@ -47,10 +47,10 @@ struct Gradient {
         doc.BufferSelected.CurrentX = static_cast<float>(press.x() - doc.BufferSelected.Left);
         doc.BufferSelected.CurrentY = static_cast<float>(press.y() - doc.BufferSelected.Top);
         const QPoint pressed(static_cast<int>(press.x()), static_cast<int>(press.y()));
-        ApplyTool(doc, state, pressed.x(), pressed.y(), zoom, true, feedback);
+        ApplyTool(doc, state, pressed.x(), pressed.y(), zoom, true, &feedback);
         for (const QPoint& p : moves)
-            ApplyTool(doc, state, p.x(), p.y(), zoom, true, feedback);
-        ApplyTool(doc, state, release.x(), release.y(), zoom, false, feedback);
+            ApplyTool(doc, state, p.x(), p.y(), zoom, true, &feedback);
+        ApplyTool(doc, state, release.x(), release.y(), zoom, false, &feedback);
     }
 };
 

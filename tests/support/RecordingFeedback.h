@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-// Keeps the last text of each read-out and every colour the eyedropper read-out showed.
+// Keeps the last text of each read-out, every colour the eyedropper read-out showed and how
+// often the eyedropper reported a colour box changed.
 class RecordingFeedback : public ToolFeedback {
 public:
     struct Pick {
@@ -18,6 +19,7 @@ public:
     QList<Pick> picks;
     QString angleText;
     Qt::Alignment angleAlignment;
+    int colorChanges = 0;
     QCursor cursor{Qt::PointingHandCursor}; // what every tool but the cursor tool shows
 
     void setCoords(const QString& text) override { coords = text; }
@@ -32,5 +34,6 @@ public:
         angleText = text;
         angleAlignment = alignment;
     }
+    void colorsChanged() override { ++colorChanges; }
     QCursor toolCursor(int) const override { return cursor; }
 };

@@ -7,3 +7,10 @@ struct ToolCall;
 
 void PenTool(const ToolCall& call);
 void GradientTool(const ToolCall& call);
+void FloodfillTool(const ToolCall& call);
+void EyedropperTool(const ToolCall& call);
+void RectangleTool(const ToolCall& call);
+void CircleTool(const ToolCall& call);
+void AirbrushTool(const ToolCall& call);
+void BrightenTool(const ToolCall& call);
+void BlurTool(const ToolCall& call);

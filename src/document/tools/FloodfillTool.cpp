@@ -1,0 +1,20 @@
+#include "document/AppState.h"
+#include "document/Document.h"
+#include "document/ToolEngine.h"
+#include "document/tools/ToolCases.h"
+#include "raster/Rounding.h"
+
+// Fills the area of one colour under the pointer with the foreground colour: inside the
+// floating selection while one is shown (a point outside it fills nothing), else in the
+// image. Always solid, whatever fill style the shape tools left on the surfaces.
+void FloodfillTool(const ToolCall& call)
+{
+    Document& doc = call.doc;
+    const ColorValue colour = call.state.SelColor[0];
+    doc.Buffer.FillColor = colour;
+    doc.BufferSelected.FillColor = colour;
+
+    const DrawingTarget target = drawingTarget(call);
+    target.surface.FloodFill(toInt32(target.x), toInt32(target.y), colour);
+    doc.RenderView();
+}

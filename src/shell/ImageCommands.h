@@ -1,0 +1,21 @@
+#pragma once
+
+class QMdiArea;
+
+// The Image menu's flips and inversion; each works on the edit target of the document
+// area's current window (the floating selection while one is shown, else the image),
+// marks the document changed, redraws it, and does nothing when no document is open.
+class ImageCommands {
+public:
+    explicit ImageCommands(QMdiArea& area) : area_(area) {}
+
+    // Mirror left to right, or top to bottom. They take no undo snapshot, so Undo
+    // afterwards goes back to the snapshot taken before them.
+    void FlipHorizontal();
+    void FlipVertical();
+    // Each channel of each pixel becomes 255 minus itself; Undo brings the pixels back.
+    void InvertImage();
+
+private:
+    QMdiArea& area_;
+};
