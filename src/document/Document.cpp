@@ -79,6 +79,7 @@ void Document::TakeUndoSnapshot(SnapshotSource source)
                                                               : Buffer;
     undo_.image() = from.image(); // shares the pixels until one side is written
     undoSource_ = source;
+    undoSelectionSerial_ = selectionSerial_;
     hasSnapshot_ = true;
 }
 
@@ -86,7 +87,8 @@ bool Document::ApplyUndo()
 {
     if (!hasSnapshot_)
         return false;
-    if (undoSource_ == SnapshotSource::Selection && !selectionShown())
+    if (undoSource_ == SnapshotSource::Selection
+        && (!selectionShown() || undoSelectionSerial_ != selectionSerial_))
         return false;
 
     Surface& target = undoSource_ == SnapshotSource::Selection ? static_cast<Surface&>(BufferSelected)

@@ -118,6 +118,9 @@ public:
     // is shown, else the image.
     bool selectionShown() const { return SelectArea.Visible; }
     Surface& EditTarget();
+    // BufferSelected now holds a different selection (lifted, pasted, selected all): an
+    // undo snapshot of the one before no longer belongs to it.
+    void selectionReplaced() { ++selectionSerial_; }
 
     // Undo: one snapshot, remembered with the surface it came from and its size.
     void TakeUndoSnapshot();                      // of the edit target
@@ -127,7 +130,8 @@ public:
     const Surface& Undo() const { return undo_; }
     // Exchanges the snapshot with the surface it came from, size and all, marks the
     // document changed and refreshes the canvas. Does nothing (and returns false) when
-    // there is no snapshot, or it came from a floating selection that is not shown.
+    // there is no snapshot, or it came from a floating selection that is not shown or has
+    // been replaced since.
     bool ApplyUndo();
 
     // Stamps a shown floating selection into Buffer and repaints the canvas.
@@ -161,6 +165,8 @@ private:
     Surface undo_;
     bool hasSnapshot_ = false;
     SnapshotSource undoSource_ = SnapshotSource::Image;
+    int selectionSerial_ = 0;
+    int undoSelectionSerial_ = 0; // the selection a Selection snapshot came from
 
     DocumentView* view_ = nullptr;
     QSize client_;

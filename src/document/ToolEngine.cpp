@@ -14,12 +14,12 @@ using ToolCase = void (*)(const ToolCall&);
 // Indexed by tool number; null where a tool has no case. The magnifier never has one: the
 // canvas's release handler zooms.
 constexpr std::array<ToolCase, ToolCount> toolCases = {
-    nullptr, // ToolCursor
+    CursorTool, // ToolCursor
     PenTool, // ToolPen
     nullptr, // ToolMagnifying
     FloodfillTool, // ToolFloodfill
     GradientTool, // ToolGradient
-    nullptr, // ToolSelectArea
+    SelectAreaTool, // ToolSelectArea
     AirbrushTool, // ToolAirbrush
     nullptr, // ToolCrop
     EyedropperTool, // ToolEyedropper
