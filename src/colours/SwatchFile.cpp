@@ -1,5 +1,6 @@
 #include "colours/SwatchFile.h"
 
+#include <QSaveFile>
 
 #include <array>
 
@@ -82,4 +83,32 @@ QList<SwatchEntry> ParseSwatchFile(const QByteArray& bytes)
         swatches.append({color, blank < 0 ? QString() : line.mid(blank + 1).trimmed().toString()});
     }
     return swatches;
+}
+
+QByteArray SwatchFileText(const QList<SwatchEntry>& swatches)
+{
+    QString text;
+    for (const SwatchEntry& swatch : swatches) {
+        QString name = swatch.name;
+        name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text += QString::number(swatch.color) + QLatin1Char(' ') + name + QLatin1String("\r\n");
+    }
+    text += QLatin1String("\r\n");
+    return text.toUtf8();
+}
+
+QString WriteSwatchFile(const QString& path, const QList<SwatchEntry>& swatches)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray bytes = SwatchFileText(swatches);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
 }

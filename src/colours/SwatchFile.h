@@ -20,3 +20,12 @@ QString decodeTextFile(const QByteArray& bytes);
 // skipped; a number alone is a swatch without a name; names lose their surrounding
 // blanks.
 QList<SwatchEntry> ParseSwatchFile(const QByteArray& bytes);
+
+// The text of a swatch file: one line per swatch in order, the colour in decimal, one
+// blank and the name, each ending in CR LF, and one more CR LF at the end. UTF-8. A line
+// break inside a name is written as a blank, so every swatch stays one line.
+QByteArray SwatchFileText(const QList<SwatchEntry>& swatches);
+
+// Replaces the file at path with the swatches in one step: on failure the old file is
+// left as it was and the reason is returned; an empty string means success.
+QString WriteSwatchFile(const QString& path, const QList<SwatchEntry>& swatches);

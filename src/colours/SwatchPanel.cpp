@@ -1,13 +1,20 @@
 #include "colours/SwatchPanel.h"
 
+#include "colours/ColourPanel.h"
+#include "colours/frmNewSwatch.h"
+#include "document/AppState.h"
 #include "platform/ProgramFolder.h"
 #include "raster/Rounding.h"
 #include "widgets/SurfaceWidget.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QtGlobal>
+
+#include <cmath>
 
 namespace {
 constexpr int SwatchSize = 13;
@@ -35,7 +42,8 @@ SwatchScrollRange SwatchScrollRangeFor(int stripHeight)
     return range;
 }
 
-SwatchPanel::SwatchPanel(QWidget* rightBar)
+SwatchPanel::SwatchPanel(AppState& state, ColourPanel& colours, const Platform& platform, QWidget* rightBar)
+    : state_(state), colours_(colours), platform_(platform)
 {
     picture3_ = new QWidget(rightBar);
     picture3_->setObjectName(QStringLiteral("Picture3"));
@@ -61,8 +69,13 @@ SwatchPanel::SwatchPanel(QWidget* rightBar)
     scrollSwatch_->setObjectName(QStringLiteral("ScrollSwatch"));
     scrollSwatch_->setGeometry(124, 16, 17, 97);
     scrollSwatch_->setEnabled(false);
+    // The scroll bar never keeps the focus.
+    scrollSwatch_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(scrollSwatch_, &QScrollBar::valueChanged, swatchScroll_,
                      [this](int value) { swatchScroll_->move(0, -value); });
+
+    swatchScroll_->installEventFilter(this);
+    swatchBg_->installEventFilter(this);
 }
 
 SwatchEntry SwatchPanel::entry(int i) const
@@ -81,24 +94,52 @@ void SwatchPanel::LoadSwatches(const ProgramFolder& folder, const QString& FileN
         return;
     }
     for (const SwatchEntry& swatch : ParseSwatchFile(file.readAll()))
-        addSwatch(swatch);
+        addLoadedSwatch(swatch);
     setScrollRange();
 }
 
-void SwatchPanel::addSwatch(const SwatchEntry& entry)
+QString SwatchPanel::SaveSwatches(const ProgramFolder& folder, const QString& FileName)
+{
+    QList<SwatchEntry> palette;
+    for (int i = 0; i < SwatchCount(); ++i)
+        palette.append(entry(i));
+    return WriteSwatchFile(folder.filePath(QStringLiteral("swatches"), FileName), palette);
+}
+
+SurfaceWidget* SwatchPanel::createSwatch(const SwatchEntry& entry)
 {
     const int index = static_cast<int>(swatches_.size());
     auto* swatch = new SurfaceWidget(swatchScroll_, QStringLiteral("Swatch(%1)").arg(index),
                                      QRect(SwatchSlot(index), QSize(SwatchSize, SwatchSize)), entry.color,
                                      SurfaceBorder::Flat);
     swatch->setToolTip(entry.name);
+    swatch->setCursor(Qt::CrossCursor);
+    swatch->installEventFilter(this);
+    // In front of its neighbours, so its border covers the edges it shares with them.
     swatch->raise();
     swatch->show();
     swatches_.append(swatch);
-    // Room for the next free slot's row and two more squares below it.
-    swatchScroll_->resize(StripWidth, 3 * SwatchSize + SwatchSlot(index + 1).y());
+    return swatch;
 }
 
+void SwatchPanel::addLoadedSwatch(const SwatchEntry& entry)
+{
+    createSwatch(entry);
+    // Room for the next free slot's row and two more squares below it.
+    setStripHeight(SwatchSlot(SwatchCount()).y());
+}
+
+void SwatchPanel::AppendSwatch(const SwatchEntry& entry)
+{
+    // Room for the new swatch's row and two more below it.
+    setStripHeight(createSwatch(entry)->y());
+    setScrollRange();
+}
+
+void SwatchPanel::setStripHeight(int row)
+{
+    swatchScroll_->resize(StripWidth, 3 * SwatchSize + row);
+}
 void SwatchPanel::setScrollRange()
 {
     const SwatchScrollRange range = SwatchScrollRangeFor(swatchScroll_->height());
@@ -107,5 +148,53 @@ void SwatchPanel::setScrollRange()
         scrollSwatch_->setRange(0, range.max);
         scrollSwatch_->setSingleStep(range.smallChange);
         scrollSwatch_->setPageStep(range.largeChange);
+    }
+}
+
+void SwatchPanel::Swatch_Click(int Index)
+{
+    state_.SelColor[colours_.GetSelectedColor()] = swatches_.at(Index)->BackColor();
+    colours_.ApplyColorChange();
+}
+
+void SwatchPanel::SwatchScroll_Click()
+{
+    auto* dialog = new frmNewSwatch(state_, *this, *platform_.prompts, *platform_.programFolder, picture3_->window());
+    dialog->show();
+}
+
+bool SwatchPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        // The wheel anywhere over the palette scrolls it.
+        if (!scrollSwatch_->isEnabled())
+            return false;
+        QCoreApplication::sendEvent(scrollSwatch_, event);
+        return true;
+    }
+    if (watched == swatchBg_)
+        return false;
+    // The strip and the swatches: a left click is a release over the press's widget.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        const auto* widget = static_cast<QWidget*>(watched);
+        const QPoint pixel(static_cast<int>(std::floor(mouse->position().x())),
+                           static_cast<int>(std::floor(mouse->position().y())));
+        if (!widget->rect().contains(pixel))
+            return true;
+        if (watched == swatchScroll_)
+            SwatchScroll_Click();
+        else
+            Swatch_Click(static_cast<int>(swatches_.indexOf(static_cast<SurfaceWidget*>(watched))));
+        return true;
+    }
+    default:
+        return false;
     }
 }

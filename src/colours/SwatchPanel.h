@@ -1,17 +1,21 @@
 #pragma once
 
 #include "colours/SwatchFile.h"
+#include "platform/Platform.h"
 
 #include <QList>
+#include <QObject>
 #include <QPoint>
 
+struct AppState;
+class ColourPanel;
 class ProgramFolder;
 class QLabel;
 class QScrollBar;
 class QWidget;
 class SurfaceWidget;
 
-// Where swatch number `count` goes on the strip: rows of ten 13-pixel squares that
+// Where swatch number `index` goes on the strip: rows of ten 13-pixel squares that
 // overlap by one pixel.
 QPoint SwatchSlot(int index);
 
@@ -25,10 +29,13 @@ struct SwatchScrollRange {
 SwatchScrollRange SwatchScrollRangeFor(int stripHeight);
 
 // The swatch panel Picture3 on the main window's right bar: a scrolling strip of colour
-// squares, each with its name as tooltip.
-class SwatchPanel {
+// squares, each with its name as tooltip. A click on a square puts its colour into the
+// colour box the mixer edits; a click on the strip beside the squares opens the New
+// Swatch dialog over the panel's window.
+class SwatchPanel : public QObject {
+    Q_OBJECT
 public:
-    explicit SwatchPanel(QWidget* rightBar);
+    SwatchPanel(AppState& state, ColourPanel& colours, const Platform& platform, QWidget* rightBar);
 
     QWidget& Picture3() { return *picture3_; }
     SurfaceWidget& SwatchBg() { return *swatchBg_; }
@@ -41,10 +48,29 @@ public:
     // Fills the palette from the file of that name in the swatches folder. A missing or
     // unreadable file leaves the palette empty and says so on standard error.
     void LoadSwatches(const ProgramFolder& folder, const QString& FileName);
+    // Writes the whole palette to the file of that name in the swatches folder, in one
+    // step. Returns the reason when it fails (the old file is then left as it was),
+    // else an empty string.
+    QString SaveSwatches(const ProgramFolder& folder, const QString& FileName);
+    // Adds a swatch after the last one, as the New Swatch dialog does: the strip keeps
+    // room for two rows below the new swatch's row.
+    void AppendSwatch(const SwatchEntry& entry);
+
+    void Swatch_Click(int Index);
+    void SwatchScroll_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void addSwatch(const SwatchEntry& entry);
+    SurfaceWidget* createSwatch(const SwatchEntry& entry);
+    void addLoadedSwatch(const SwatchEntry& entry);
+    void setStripHeight(int row);
     void setScrollRange();
+
+    AppState& state_;
+    ColourPanel& colours_;
+    Platform platform_;
 
     QWidget* picture3_;
     SurfaceWidget* swatchBg_;

@@ -66,7 +66,7 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     tools_ = std::make_unique<ToolButtons>(leftBar_);
     colours_ = std::make_unique<ColourPanel>(state_, leftBar_, rightBar_);
     colours_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
-    swatches_ = std::make_unique<SwatchPanel>(rightBar_);
+    swatches_ = std::make_unique<SwatchPanel>(state_, *colours_, platform_, rightBar_);
 
     // The pop-ups lie above everything else in the client area.
     selector_ = new frmSelector(client_, state_);

@@ -1,12 +1,106 @@
 #include "FakePlatform.h"
 
+#include "colours/ColourMixer.h"
+#include "colours/ColourPanel.h"
 #include "colours/SwatchFile.h"
 #include "colours/SwatchPanel.h"
+#include "colours/frmNewSwatch.h"
+#include "document/AppState.h"
 #include "widgets/SurfaceWidget.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+
+#include <memory>
+
+namespace {
+// The colour panel and the swatch panel on a window of their own, with a program folder
+// of the test's own. The colours are a foreground and a background that differ from
+// every swatch.
+struct Palette {
+    static constexpr ColorValue Fore = 0x123456;
+    static constexpr ColorValue Back = 0xABCDEF;
+
+    Palette()
+    {
+        window.resize(400, 400);
+        auto* left = new QWidget(&window);
+        left->setGeometry(0, 0, 65, 400);
+        auto* right = new QWidget(&window);
+        right->setGeometry(200, 0, 147, 400);
+        colours = std::make_unique<ColourPanel>(state, left, right);
+        panel = std::make_unique<SwatchPanel>(state, *colours, fake.platform(), right);
+        state.SelColor = {Fore, Back};
+        colours->ApplyColorChange();
+        window.show();
+    }
+
+    // `count` swatches in the file swatches/Default.swt, loaded as at start-up.
+    void load(int count)
+    {
+        fakeFile = QByteArray();
+        for (int i = 0; i < count; ++i)
+            fakeFile += QByteArray::number(i * 1000) + " Swatch " + QByteArray::number(i) + "\r\n";
+        fake.makeFile(QStringLiteral("swatches/Default.swt"), fakeFile);
+        panel->LoadSwatches(fake.programFolder, QStringLiteral("Default.swt"));
+    }
+
+    QString swatchFolder() const { return fake.folder() + QStringLiteral("/swatches"); }
+    QByteArray fileBytes() const
+    {
+        QFile file(swatchFolder() + QStringLiteral("/Default.swt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    // A click on the strip below the last row of swatches.
+    frmNewSwatch* openNewSwatch()
+    {
+        QTest::mouseClick(&panel->SwatchScroll(), Qt::LeftButton, {}, QPoint(5, panel->SwatchScroll().height() - 3));
+        return window.findChild<frmNewSwatch*>();
+    }
+
+    FakePlatform fake;
+    AppState state;
+    QWidget window;
+    std::unique_ptr<ColourPanel> colours;
+    std::unique_ptr<SwatchPanel> panel;
+    QByteArray fakeFile;
+};
+
+QPushButton* button(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+// Closes the dialog the way the user chose.
+void closeBy(frmNewSwatch* dialog, const QString& how)
+{
+    if (how == QLatin1String("OK") || how == QLatin1String("Cancel"))
+        QTest::mouseClick(button(dialog, how), Qt::LeftButton);
+    else if (how == QLatin1String("Enter"))
+        QTest::keyClick(&dialog->txtSwatch(), Qt::Key_Return);
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(&dialog->txtSwatch(), Qt::Key_Escape);
+    else
+        dialog->close();
+}
+
+bool deleted(const QPointer<frmNewSwatch>& dialog)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return dialog.isNull();
+}
+}
 
 class SwatchesTest : public QObject {
     Q_OBJECT
@@ -75,7 +169,9 @@ private slots:
             lines += QByteArray::number(i * 1000) + " Swatch " + QByteArray::number(i) + "\r\n";
         fake.makeFile(QStringLiteral("swatches/default.SWT"), lines);
         QWidget rightBar;
-        SwatchPanel panel(&rightBar);
+        AppState state;
+        ColourPanel colours(state, &rightBar, &rightBar);
+        SwatchPanel panel(state, colours, fake.platform(), &rightBar);
 
         panel.LoadSwatches(fake.programFolder, QStringLiteral("Default.swt"));
 
@@ -104,14 +200,224 @@ private slots:
 
     void aMissingFileLeavesThePaletteEmpty()
     {
-        FakePlatform fake;
-        QWidget rightBar;
-        SwatchPanel panel(&rightBar);
+        Palette p;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tarnwick: cannot read the swatch file")));
-        panel.LoadSwatches(fake.programFolder, QStringLiteral("Default.swt"));
-        QCOMPARE(panel.SwatchCount(), 0);
-        QCOMPARE(panel.SwatchScroll().height(), 21);
-        QVERIFY(!panel.ScrollSwatch().isEnabled());
+        p.panel->LoadSwatches(p.fake.programFolder, QStringLiteral("Default.swt"));
+        QCOMPARE(p.panel->SwatchCount(), 0);
+        QCOMPARE(p.panel->SwatchScroll().height(), 21);
+        QVERIFY(!p.panel->ScrollSwatch().isEnabled());
+    }
+
+    void writesSwatchFileText_data()
+    {
+        QTest::addColumn<QList<int>>("colors");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("two swatches") << QList<int>{255, 65280} << QStringList{"Red", "Leaf green"}
+                                      << QByteArray("255 Red\r\n65280 Leaf green\r\n\r\n");
+        QTest::newRow("empty palette") << QList<int>{} << QStringList{} << QByteArray("\r\n");
+        QTest::newRow("negative colour, blanks kept, UTF-8")
+            << QList<int>{-1, 7} << QStringList{QStringLiteral(" Caf\u00e9 "), QString()}
+            << QByteArray("-1  Caf\xc3\xa9 \r\n7 \r\n\r\n");
+        QTest::newRow("a line break in a name stays on its line")
+            << QList<int>{1} << QStringList{"one\r\ntwo\nthree"} << QByteArray("1 one  two three\r\n\r\n");
+    }
+    void writesSwatchFileText()
+    {
+        QFETCH(QList<int>, colors);
+        QFETCH(QStringList, names);
+        QFETCH(QByteArray, file);
+        QList<SwatchEntry> swatches;
+        for (int i = 0; i < colors.size(); ++i)
+            swatches.append({colors[i], names[i]});
+        QCOMPARE(SwatchFileText(swatches), file);
+        // Read back: the same swatches in order, names without blanks at their ends.
+        const QList<SwatchEntry> read = ParseSwatchFile(file);
+        QCOMPARE(read.size(), swatches.size());
+        for (int i = 0; i < read.size(); ++i) {
+            QCOMPARE(read[i].color, swatches[i].color);
+            QCOMPARE(read[i].name, QString(names[i]).replace(QRegularExpression("[\r\n]"), " ").trimmed());
+        }
+    }
+
+    void aSwatchClickSetsTheBoxTheMixerEdits_data()
+    {
+        QTest::addColumn<int>("activeIndex");
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::addColumn<int>("fore");
+        QTest::addColumn<int>("back");
+        QTest::newRow("mixer on the foreground") << 0 << Qt::LeftButton << 2000 << int(Palette::Back);
+        QTest::newRow("mixer on the background") << 1 << Qt::LeftButton << int(Palette::Fore) << 2000;
+        QTest::newRow("right button does nothing") << 0 << Qt::RightButton << int(Palette::Fore) << int(Palette::Back);
+    }
+    void aSwatchClickSetsTheBoxTheMixerEdits()
+    {
+        QFETCH(int, activeIndex);
+        QFETCH(Qt::MouseButton, mouseButton);
+        QFETCH(int, fore);
+        QFETCH(int, back);
+        Palette p;
+        p.load(3);
+        QTest::mouseClick(&p.colours->mixer().ColorBlend(activeIndex), Qt::LeftButton);
+        QCOMPARE(p.state.ActiveColorIndex, activeIndex);
+
+        QTest::mouseClick(&p.panel->Swatch(2), mouseButton, {}, QPoint(6, 6));
+
+        QCOMPARE(p.state.SelColor[0], fore);
+        QCOMPARE(p.state.SelColor[1], back);
+        QCOMPARE(p.colours->SelColor(0).BackColor(), fore);
+        QCOMPARE(p.colours->SelColor(1).BackColor(), back);
+        QCOMPARE(p.colours->mixer().ColorBlend(activeIndex).BackColor(), activeIndex == 0 ? fore : back);
+        QVERIFY(!p.window.findChild<frmNewSwatch*>());
+    }
+
+    void theWheelOverThePaletteScrollsIt()
+    {
+        Palette p;
+        p.load(80);
+        QWheelEvent wheel(QPointF(6, 6), p.panel->Swatch(3).mapToGlobal(QPointF(6, 6)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&p.panel->Swatch(3), &wheel);
+        QVERIFY(p.panel->ScrollSwatch().value() > 0);
+        QCOMPARE(p.panel->SwatchScroll().y(), -p.panel->ScrollSwatch().value());
+    }
+
+    void newSwatchAddsTheForegroundAndRewritesTheFile_data()
+    {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QPoint>("slot");
+        QTest::addColumn<int>("stripHeight");
+        QTest::addColumn<int>("scrollMax"); // -1: the scroll bar is disabled
+        QTest::newRow("first swatch of an empty palette") << 0 << "OK" << QPoint(0, 0) << 39 << -1;
+        QTest::newRow("tenth ends the row, by Enter") << 9 << "Enter" << QPoint(108, 0) << 39 << -1;
+        QTest::newRow("eleventh starts a row") << 10 << "OK" << QPoint(0, 12) << 51 << -1;
+        QTest::newRow("fifty-first scrolls") << 50 << "OK" << QPoint(0, 60) << 99 << 6;
+    }
+    void newSwatchAddsTheForegroundAndRewritesTheFile()
+    {
+        QFETCH(int, existing);
+        QFETCH(QString, how);
+        QFETCH(QPoint, slot);
+        QFETCH(int, stripHeight);
+        QFETCH(int, scrollMax);
+        Palette p;
+        p.load(existing);
+        // The mixer edits the background; the new swatch still takes the foreground.
+        QTest::mouseClick(&p.colours->mixer().ColorBlend(1), Qt::LeftButton);
+
+        QPointer<frmNewSwatch> dialog = p.openNewSwatch();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("New Swatch..."));
+        QCOMPARE(dialog->SwatchColor().BackColor(), Palette::Fore);
+        QVERIFY(dialog->txtSwatch().text().isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), dialog.data());
+
+        QTest::keyClicks(&dialog->txtSwatch(), QStringLiteral(" Moss  green "));
+        closeBy(dialog, how);
+
+        QVERIFY(deleted(dialog));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(p.panel->SwatchCount(), existing + 1);
+        const SurfaceWidget& added = p.panel->Swatch(existing);
+        QCOMPARE(added.geometry(), QRect(slot, QSize(13, 13)));
+        QVERIFY(added.isVisible());
+        QCOMPARE(p.panel->entry(existing).color, Palette::Fore);
+        QCOMPARE(p.panel->entry(existing).name, QStringLiteral(" Moss  green "));
+        QCOMPARE(p.panel->SwatchScroll().height(), stripHeight);
+        QCOMPARE(p.panel->ScrollSwatch().isEnabled(), scrollMax >= 0);
+        if (scrollMax >= 0)
+            QCOMPARE(p.panel->ScrollSwatch().maximum(), scrollMax);
+        // The file of any spelling is the one rewritten, whole.
+        QCOMPARE(QDir(p.swatchFolder()).entryList(QDir::Files), QStringList{"Default.swt"});
+        QCOMPARE(p.fileBytes(), p.fakeFile + QByteArray::number(Palette::Fore) + "  Moss  green \r\n\r\n");
+        QVERIFY(p.fake.prompts.calls.isEmpty());
+    }
+
+    void anEmptyNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("Enter") << "Enter";
+    }
+    void anEmptyNameIsRefused()
+    {
+        QFETCH(QString, how);
+        Palette p;
+        p.load(2);
+        QPointer<frmNewSwatch> dialog = p.openNewSwatch();
+        QVERIFY(dialog);
+
+        closeBy(dialog, how);
+
+        QVERIFY(!deleted(dialog));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(p.fake.prompts.calls.size(), 1);
+        QCOMPARE(p.fake.prompts.calls[0].kind, FakePrompts::Kind::OkWarning);
+        QCOMPARE(p.fake.prompts.calls[0].title, QStringLiteral("Name required"));
+        QCOMPARE(p.fake.prompts.calls[0].text, QStringLiteral("You have to enter a name for the swatch."));
+        QCOMPARE(p.panel->SwatchCount(), 2);
+        QCOMPARE(p.fileBytes(), p.fakeFile);
+
+        // A name of blanks only is a name.
+        QTest::keyClicks(&dialog->txtSwatch(), QStringLiteral("  "));
+        closeBy(dialog, how);
+        QVERIFY(deleted(dialog));
+        QCOMPARE(p.panel->SwatchCount(), 3);
+        QCOMPARE(p.fileBytes(), p.fakeFile + QByteArray::number(Palette::Fore) + "   \r\n\r\n");
+    }
+
+    void cancellingAddsNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close box") << "close box";
+    }
+    void cancellingAddsNothing()
+    {
+        QFETCH(QString, how);
+        Palette p;
+        p.load(4);
+        QPointer<frmNewSwatch> dialog = p.openNewSwatch();
+        QVERIFY(dialog);
+        QTest::keyClicks(&dialog->txtSwatch(), QStringLiteral("Never"));
+
+        closeBy(dialog, how);
+
+        QVERIFY(deleted(dialog));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(p.panel->SwatchCount(), 4);
+        QCOMPARE(p.fileBytes(), p.fakeFile);
+        QVERIFY(p.fake.prompts.calls.isEmpty());
+        // The next opening starts with an empty name.
+        dialog = p.openNewSwatch();
+        QVERIFY(dialog);
+        QVERIFY(dialog->txtSwatch().text().isEmpty());
+        closeBy(dialog, QStringLiteral("Cancel"));
+    }
+
+    void aFailedWriteSaysSo()
+    {
+        Palette p;
+        p.load(1);
+        QVERIFY(QDir(p.swatchFolder()).removeRecursively());
+        QPointer<frmNewSwatch> dialog = p.openNewSwatch();
+        QVERIFY(dialog);
+        QTest::keyClicks(&dialog->txtSwatch(), QStringLiteral("Lost?"));
+
+        closeBy(dialog, QStringLiteral("OK"));
+
+        QVERIFY(deleted(dialog));
+        QCOMPARE(p.fake.prompts.calls.size(), 1);
+        QCOMPARE(p.fake.prompts.calls[0].kind, FakePrompts::Kind::Error);
+        QVERIFY(p.fake.prompts.calls[0].text.startsWith(
+            QStringLiteral("The swatch was added, but the swatch file could not be saved")));
+        // Kept in the palette: the next successful save writes it with the others.
+        QCOMPARE(p.panel->SwatchCount(), 2);
+        QVERIFY(!QDir(p.swatchFolder()).exists());
     }
 };
 
