@@ -36,6 +36,16 @@ struct OverlayLine {
     int Y2 = 0;
 };
 
+// A line kept to fractions of a canvas pixel: the gradient tool's guides, from which its
+// release lays the bands.
+struct GuideLine {
+    bool Visible = false;
+    float X1 = 0.0f;
+    float Y1 = 0.0f;
+    float X2 = 0.0f;
+    float Y2 = 0.0f;
+};
+
 // Which surface an undo snapshot was taken from.
 enum class SnapshotSource { Image, Selection };
 
@@ -68,8 +78,8 @@ public:
     OverlayRect DrawBox;
     OverlayRect DrawCircle;
     OverlayLine FollowLine;
-    OverlayLine Temp;  // drawn red
-    OverlayLine Temp2; // drawn green
+    GuideLine Temp;  // drawn red
+    GuideLine Temp2; // drawn green
 
     // The selection marquee's left and top in canvas pixels, kept between moves.
     int SelectionLeft = 0;
