@@ -14,10 +14,12 @@
 #include "shell/DocumentMenus.h"
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
+#include "shell/FilterCommand.h"
 #include "shell/ImageCommands.h"
 #include "shell/MainToolFeedback.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
+#include "shell/UserInputBlock.h"
 #include "widgets/EtchedLines.h"
 #include "widgets/SurfaceWidget.h"
 
@@ -88,6 +90,7 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     addDocumentMenuItems(*menus_, *files_, *edit_);
     image_ = std::make_unique<ImageCommands>(*documentArea_);
     addImageMenuItems(*menus_, *image_);
+    connectFilterItems(*this);
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);
@@ -213,8 +216,18 @@ void frmMain::startHoverTimers()
     controls_->startHoverTimers();
 }
 
-void frmMain::beginLongOperation() { ++longOperations_; }
-void frmMain::endLongOperation() { longOperations_ = std::max(longOperations_ - 1, 0); }
+void frmMain::beginLongOperation()
+{
+    if (longOperations_++ == 0)
+        inputBlock_ = std::make_unique<UserInputBlock>();
+}
+
+void frmMain::endLongOperation()
+{
+    longOperations_ = std::max(longOperations_ - 1, 0);
+    if (longOperations_ == 0)
+        inputBlock_.reset();
+}
 
 bool frmMain::isBlocked() const
 {

@@ -22,6 +22,7 @@ class SurfaceWidget;
 class SwatchPanel;
 class ToolButtons;
 class ToolSelection;
+class UserInputBlock;
 class frmControls;
 class frmFontStyle;
 class frmFonts;
@@ -81,7 +82,7 @@ public:
     // Starts the hover polls of the tool and style buttons, once start-up is done.
     void startHoverTimers();
 
-    // While a long operation runs the window refuses to close.
+    // While a long operation runs the window refuses to close and user input is dropped.
     void beginLongOperation();
     void endLongOperation();
     // A modal dialog or a long operation is running.
@@ -139,4 +140,5 @@ private:
     std::unique_ptr<ImageCommands> image_;
     QTimer* CmdTimer_ = nullptr;
     int longOperations_ = 0;
+    std::unique_ptr<UserInputBlock> inputBlock_;
 };
