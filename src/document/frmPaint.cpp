@@ -54,6 +54,11 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
     }
 
     TextInput->setFrameShape(QFrame::NoFrame);
+    TextInput->document()->setDocumentMargin(0);
+    TextInput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(TextInput, &QPlainTextEdit::textChanged, this, &frmPaint::textTyped);
     QPalette textPalette = TextInput->palette();
     textPalette.setColor(QPalette::Base, Qt::white);
     TextInput->setPalette(textPalette);
@@ -205,6 +210,37 @@ void frmPaint::showCanvas()
     applyRange(*VScroll1, layout.v, doc_.vScrollValue());
     applyingLayout_ = false;
     PaintArea->update();
+    placeTextInput();
+}
+
+void frmPaint::placeTextInput()
+{
+    const TextBox& box = doc_.TextInput;
+    if (TextInput->toPlainText() != box.Text)
+        TextInput->setPlainText(box.Text);
+    TextInput->setFont(screenFont(textInputFont(doc_.Buffer.Font, doc_.GetZoomFactor()), TextInput->logicalDpiY()));
+    QPalette palette = TextInput->palette();
+    palette.setColor(QPalette::Text, toQColor(box.ForeColor));
+    palette.setColor(QPalette::Base, toQColor(box.BackColor));
+    TextInput->setPalette(palette);
+    TextInput->setGeometry(textInputRect(doc_).translated(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth));
+    TextInput->setVisible(box.Visible);
+}
+
+void frmPaint::textInputChanged()
+{
+    placeTextInput();
+    if (doc_.TextInput.Visible)
+        TextInput->setFocus();
+}
+
+// The box grows and shrinks with what is typed or pasted into it.
+void frmPaint::textTyped()
+{
+    if (!doc_.TextInput.Visible)
+        return;
+    doc_.TextInput.Text = TextInput->toPlainText();
+    placeTextInput();
 }
 
 void frmPaint::captionChanged()

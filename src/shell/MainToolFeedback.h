@@ -20,6 +20,7 @@ public:
                         const QString& blue) override;
     void colorsChanged() override;
     QCursor toolCursor(int tool) const override;
+    SurfaceFont textFont() const override;
 
 private:
     QLabel& lblCoords_;

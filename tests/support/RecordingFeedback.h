@@ -19,6 +19,7 @@ public:
     QList<Pick> picks;
     int colorChanges = 0;
     QCursor cursor{Qt::PointingHandCursor}; // what every tool but the cursor tool shows
+    SurfaceFont font; // what the text tool's bar shows
 
     void setCoords(const QString& text) override { coords = text; }
     void setArea(const QString& text) override { area = text; }
@@ -29,4 +30,5 @@ public:
     }
     void colorsChanged() override { ++colorChanges; }
     QCursor toolCursor(int) const override { return cursor; }
+    SurfaceFont textFont() const override { return font; }
 };

@@ -13,3 +13,4 @@ void CircleTool(const ToolCall& call);
 void AirbrushTool(const ToolCall& call);
 void BrightenTool(const ToolCall& call);
 void BlurTool(const ToolCall& call);
+void TextTool(const ToolCall& call);
