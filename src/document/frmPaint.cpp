@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -223,8 +226,17 @@ void frmPaint::placeTextInput()
     palette.setColor(QPalette::Text, toQColor(box.ForeColor));
     palette.setColor(QPalette::Base, toQColor(box.BackColor));
     TextInput->setPalette(palette);
-    TextInput->setGeometry(textInputRect(doc_).translated(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth));
+    // The box lays its lines out a little apart in a font with leading; it stays tall enough
+    // to show every line.
+    QRect rect = textInputRect(doc_).translated(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth);
+    const QFontMetricsF metrics(TextInput->font(), TextInput);
+    const auto lineHeight = static_cast<int>(std::ceil(metrics.height() + std::max(0.0, metrics.leading())));
+    rect.setHeight(std::max(rect.height(), lineHeight * static_cast<int>(box.Text.count(QLatin1Char('\n')) + 1)));
+    TextInput->setGeometry(rect);
     TextInput->setVisible(box.Visible);
+    // The box is as big as its text, so its text never needs scrolling.
+    TextInput->verticalScrollBar()->setValue(0);
+    TextInput->horizontalScrollBar()->setValue(0);
 }
 
 void frmPaint::textInputChanged()

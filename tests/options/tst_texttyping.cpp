@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -25,7 +26,7 @@ private:
 
     // A shown, active document at `zoom` with the text tool current and the box placed at
     // image pixel (10, 5).
-    frmPaint& documentWithBox(double zoom)
+    frmPaint& documentWithBox(double zoom, const QString& font = QStringLiteral("DejaVu Sans"))
     {
         frmPaint& paint = openDocument(*shell_);
         shell_->main->show();
@@ -33,6 +34,7 @@ private:
         paint.document().setZoomFactor(zoom);
         paint.document().RealignZoom(0, 0);
         shell_->main->selection().SelectTool(ToolText);
+        controls().LblFont().setText(QLatin1Char(' ') + font);
         const int k = paint.document().zoomScale();
         QTest::mouseClick(paint.PaintArea, Qt::LeftButton, {}, QPoint(10 * k, 5 * k) + Border);
         return paint;
@@ -55,20 +57,22 @@ private slots:
     void typingGrowsTheBox_data()
     {
         QTest::addColumn<double>("zoom");
-        QTest::newRow("100 %") << 100.0;
-        QTest::newRow("300 %") << 300.0;
+        QTest::addColumn<QString>("font");
+        QTest::newRow("100 %") << 100.0 << QStringLiteral("DejaVu Sans");
+        QTest::newRow("300 %") << 300.0 << QStringLiteral("DejaVu Sans");
+        QTest::newRow("font with leading") << 100.0 << QStringLiteral("C059");
     }
     void typingGrowsTheBox()
     {
         QFETCH(double, zoom);
-        frmPaint& paint = documentWithBox(zoom);
+        QFETCH(QString, font);
+        frmPaint& paint = documentWithBox(zoom, font);
         QPlainTextEdit& box = *paint.TextInput;
         const int k = paint.document().zoomScale();
         QVERIFY(box.isVisible());
         QVERIFY(box.hasFocus());
         QCOMPARE(box.pos(), QPoint(10 * k, 5 * k) + Border);
-        const QString fontName = controls().LblFont().text().mid(1);
-        QCOMPARE(paint.document().Buffer.Font.name, fontName);
+        QCOMPARE(paint.document().Buffer.Font.name, font);
 
         QTest::keyClicks(&box, QStringLiteral("pen"));
         QTest::keyClick(&box, Qt::Key_Return);
@@ -76,7 +80,12 @@ private slots:
         QCOMPARE(shell_->state.CurrentTool, int(ToolText));
         QCOMPARE(paint.document().TextInput.Text, QStringLiteral("pen\nb"));
         const SurfaceFont shown = textInputFont(paint.document().Buffer.Font, zoom);
-        QCOMPARE(box.size(), lblTextSize(QStringLiteral("pen\nb"), shown));
+        const QSize measured = lblTextSize(QStringLiteral("pen\nb"), shown);
+        QCOMPARE(box.width(), measured.width());
+        QVERIFY(box.height() >= measured.height());
+        QVERIFY(box.height() <= measured.height() + 6);
+        QCOMPARE(box.verticalScrollBar()->value(), 0); // both lines in sight
+        QCOMPARE(box.horizontalScrollBar()->value(), 0);
         const double pixels = box.font().pointSizeF() * box.logicalDpiY() / 72;
         QVERIFY(qAbs(pixels - 10 * 96.0 / 72 * k) < 1e-9);
     }
