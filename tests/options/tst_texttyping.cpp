@@ -90,6 +90,19 @@ private slots:
         QVERIFY(qAbs(pixels - 10 * 96.0 / 72 * k) < 1e-9);
     }
 
+    // A zoom while the box is shown keeps it on the same image pixel, its text scaled along.
+    void zoomKeepsTheBoxOnItsPixel()
+    {
+        frmPaint& paint = documentWithBox(100);
+        QTest::keyClicks(paint.TextInput, QStringLiteral("ab"));
+        const QSize before = paint.TextInput->size();
+        paint.document().setZoomFactor(300);
+        paint.document().RealignZoom(0, 0);
+        QCOMPARE(paint.TextInput->pos(), QPoint(30, 15) + Border);
+        QVERIFY(paint.TextInput->width() >= 3 * before.width() - 3);
+        QVERIFY(paint.TextInput->width() <= 3 * before.width() + 3);
+    }
+
     // Editing keys act on the box's text, not on the image: Ctrl+Z undoes the typing and
     // leaves the image as it is.
     void editingKeysStayInTheBox()
