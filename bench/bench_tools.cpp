@@ -2,10 +2,14 @@
 // document window's canvas events, tool engine and repaint, on images far larger than the
 // viewport. A move costs the segment plus one repaint of the visible canvas, so the time
 // per move is the same for a 1,000 x 1,000 and a 10,000 x 10,000 image.
+// The gradient's release over a whole picture: one drag from corner to corner or from edge to
+// edge, the bands laid in one pass over the picture's rows.
 
 #include "Figures.h"
 
 #include "document/AppState.h"
+#include "document/Document.h"
+#include "document/ToolEngine.h"
 #include "document/PaintCanvas.h"
 #include "document/frmPaint.h"
 
@@ -95,6 +99,24 @@ void penMove(benchmark::State& state, int side, double zoom, double width)
     send(paint, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, path[next]);
 }
 
+// Each iteration is one whole drag of the gradient tool from `from` to `to` (image pixels).
+void gradientDrag(benchmark::State& state, QPoint from, QPoint to)
+{
+    AppState app;
+    app.CurrentTool = ToolGradient;
+    app.SelColor = {0x000000, 0xFFC080};
+    Document doc;
+    doc.Buffer = Surface(kImageSide, kImageSide, 0xFFFFFF);
+    for (auto _ : state) {
+        doc.Buffer.CurrentX = static_cast<float>(from.x());
+        doc.Buffer.CurrentY = static_cast<float>(from.y());
+        ApplyTool(doc, app, from.x(), from.y(), 100, true);
+        ApplyTool(doc, app, to.x(), to.y(), 100, true);
+        ApplyTool(doc, app, to.x(), to.y(), 100, false);
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
 void addToolFigures(Figures& figures)
@@ -106,4 +128,11 @@ void addToolFigures(Figures& figures)
                     std::to_string(static_cast<int>(zoom)) + "_width" + std::to_string(static_cast<int>(width));
                 figures.add(name, [=](benchmark::State& state) { penMove(state, side, zoom, width); });
             }
+    const int last = kImageSide - 1;
+    figures.add("gradient_release_edge_to_edge", [=](benchmark::State& state) {
+        gradientDrag(state, QPoint(0, kImageSide / 2), QPoint(last, kImageSide / 2));
+    });
+    figures.add("gradient_release_corner_to_corner", [=](benchmark::State& state) {
+        gradientDrag(state, QPoint(0, 0), QPoint(last, last));
+    });
 }

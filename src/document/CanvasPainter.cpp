@@ -65,11 +65,11 @@ void paintOverlays(QImage& out, const Document& doc, const QPoint& origin)
     painter.setBrush(Qt::NoBrush);
 
     // Gradient tool's coordinate stores, plain colours.
-    const auto plainLine = [&](const OverlayLine& line, ColorValue color) {
+    const auto plainLine = [&](const GuideLine& line, ColorValue color) {
         if (!line.Visible)
             return;
         painter.setPen(QPen(toQColor(color), 0));
-        painter.drawLine(line.X1, line.Y1, line.X2, line.Y2);
+        painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
     };
     plainLine(doc.Temp, 0x0000FF);
     plainLine(doc.Temp2, 0x00FF00);

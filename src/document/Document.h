@@ -37,6 +37,16 @@ struct OverlayLine {
     int Y2 = 0;
 };
 
+// A line kept to fractions of a canvas pixel: the gradient tool's guides, from which its
+// release lays the bands.
+struct GuideLine {
+    bool Visible = false;
+    float X1 = 0.0f;
+    float Y1 = 0.0f;
+    float X2 = 0.0f;
+    float Y2 = 0.0f;
+};
+
 // Which surface an undo snapshot was taken from.
 enum class SnapshotSource { Image, Selection };
 
@@ -71,8 +81,8 @@ public:
     OverlayRect DrawBox;
     OverlayRect DrawCircle;
     OverlayLine FollowLine;
-    OverlayLine Temp;  // drawn red
-    OverlayLine Temp2; // drawn green
+    GuideLine Temp;  // drawn red
+    GuideLine Temp2; // drawn green
 
     // The text tool's box.
     TextBox TextInput;

@@ -18,7 +18,7 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
     PenTool, // ToolPen
     nullptr, // ToolMagnifying
     FloodfillTool, // ToolFloodfill
-    nullptr, // ToolGradient
+    GradientTool, // ToolGradient
     nullptr, // ToolSelectArea
     AirbrushTool, // ToolAirbrush
     nullptr, // ToolCrop

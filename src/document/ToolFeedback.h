@@ -7,8 +7,8 @@
 #include <QString>
 
 // What the canvas tells the main window while the mouse works on a document: the status
-// read-outs, the magnifier bar's zoom label and the eyedropper bar's colour read-out, and
-// the pointer image of each tool. The main window implements it; until one is handed to a
+// read-outs, the magnifier bar's zoom label, the eyedropper bar's colour read-out, the
+// gradient bar's angle read-out, and the pointer image of each tool. The main window implements it; until one is handed to a
 // document, the canvas talks to NoToolFeedback.
 class ToolFeedback {
 public:
@@ -22,6 +22,8 @@ public:
     // The eyedropper bar's colour box and its red, green and blue labels.
     virtual void setPickedColor(ColorValue color, const QString& red, const QString& green,
                                 const QString& blue) = 0;
+    // The gradient bar's angle read-out ("45 \u00B0 " while dragging, "N/A" after), aligned as given.
+    virtual void setAngleText(const QString& text, Qt::Alignment alignment) = 0;
     // The eyedropper wrote a colour box of AppState::SelColor: the main window shows the
     // new colours and hands them to the active document.
     virtual void colorsChanged() = 0;
@@ -38,6 +40,7 @@ public:
     void setArea(const QString&) override {}
     void setZoomText(const QString&) override {}
     void setPickedColor(ColorValue, const QString&, const QString&, const QString&) override {}
+    void setAngleText(const QString&, Qt::Alignment) override {}
     void colorsChanged() override {}
     QCursor toolCursor(int tool) const override;
     SurfaceFont textFont() const override { return {}; }

@@ -4,6 +4,7 @@
 #include "raster/PixelRows.h"
 
 #include <cstdint>
+#include <vector>
 
 // Rasterises the segment between two whole-pixel points, both end points included, clipped
 // to the picture before any pixel is visited: the work is that of the visible part only.
@@ -17,3 +18,17 @@ void drawThinSegment(const PixelRows& rows, std::int64_t x1, std::int64_t y1,
 // the segment (shifted half a pixel up and left for even widths, as the pen is).
 void drawWideSegment(const PixelRows& rows, const PenShape& pen, std::int64_t x1, std::int64_t y1,
                      std::int64_t x2, std::int64_t y2, std::uint32_t pixel);
+
+// One segment of a batch drawn with one pen: its whole-pixel end points and its colour.
+struct PenSegment {
+    std::int64_t x1;
+    std::int64_t y1;
+    std::int64_t x2;
+    std::int64_t y2;
+    std::uint32_t pixel;
+};
+
+// Draws the segments with the pen (two pixels wide or more) in the order given, visiting each
+// row of the picture once: the picture ends as if each segment had been drawn with
+// drawWideSegment after the one before it.
+void drawWideSegmentsByRows(const PixelRows& rows, const PenShape& pen, const std::vector<PenSegment>& segments);

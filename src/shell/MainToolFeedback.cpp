@@ -36,6 +36,12 @@ void MainToolFeedback::setPickedColor(ColorValue color, const QString& red, cons
     controls_.lblBlue().setText(blue);
 }
 
+void MainToolFeedback::setAngleText(const QString& text, Qt::Alignment alignment)
+{
+    controls_.lblAngle().setAlignment(alignment | Qt::AlignVCenter);
+    controls_.lblAngle().setText(text);
+}
+
 void MainToolFeedback::colorsChanged()
 {
     colours_.ApplyColorChange();

@@ -17,6 +17,8 @@ public:
     QString area;
     QString zoomText;
     QList<Pick> picks;
+    QString angleText;
+    Qt::Alignment angleAlignment;
     int colorChanges = 0;
     QCursor cursor{Qt::PointingHandCursor}; // what every tool but the cursor tool shows
     SurfaceFont font; // what the text tool's bar shows
@@ -27,6 +29,11 @@ public:
     void setPickedColor(ColorValue color, const QString& red, const QString& green, const QString& blue) override
     {
         picks.append({color, {red, green, blue}});
+    }
+    void setAngleText(const QString& text, Qt::Alignment alignment) override
+    {
+        angleText = text;
+        angleAlignment = alignment;
     }
     void colorsChanged() override { ++colorChanges; }
     QCursor toolCursor(int) const override { return cursor; }

@@ -6,6 +6,7 @@ struct ToolCall;
 // it here and taking its place in ApplyTool's table.
 
 void PenTool(const ToolCall& call);
+void GradientTool(const ToolCall& call);
 void FloodfillTool(const ToolCall& call);
 void EyedropperTool(const ToolCall& call);
 void RectangleTool(const ToolCall& call);
