@@ -9,7 +9,6 @@
 
 #include <QImage>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -119,10 +118,9 @@ void ColourPanel::PushColorsToDocument()
     if (!window)
         return;
     window->document().Buffer.ForeColor = state_.SelColor[0];
-    QPalette palette = window->TextInput->palette();
-    palette.setColor(QPalette::Text, toQColor(state_.SelColor[0]));
-    palette.setColor(QPalette::Base, toQColor(state_.SelColor[1]));
-    window->TextInput->setPalette(palette);
+    window->document().TextInput.ForeColor = state_.SelColor[0];
+    window->document().TextInput.BackColor = state_.SelColor[1];
+    window->placeTextInput();
 }
 
 void ColourPanel::ColorBlend_Click(int Index)

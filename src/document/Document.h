@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/CanvasLayout.h"
+#include "document/TextBox.h"
 #include "raster/Surface.h"
 
 #include <QRect>
@@ -56,6 +57,8 @@ public:
     // Place the bars, viewport and canvas as layout() says and repaint the visible canvas.
     virtual void showCanvas() = 0;
     virtual void captionChanged() = 0;
+    // The text tool's box was shown, moved, emptied or hidden: show it so, with the keyboard.
+    virtual void textInputChanged() {}
 };
 
 // One image document: its surfaces, overlays, zoom, changed flag, mouse and view state,
@@ -80,6 +83,14 @@ public:
     OverlayLine FollowLine;
     GuideLine Temp;  // drawn red
     GuideLine Temp2; // drawn green
+
+    // The text tool's box.
+    TextBox TextInput;
+    void textInputChanged()
+    {
+        if (view_)
+            view_->textInputChanged();
+    }
 
     // The selection marquee's left and top in canvas pixels, kept between moves.
     int SelectionLeft = 0;

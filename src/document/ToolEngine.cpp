@@ -26,7 +26,7 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
     RectangleTool, // ToolRectangle
     CircleTool, // ToolCircle
     BrightenTool, // ToolBrighten
-    nullptr, // ToolText
+    TextTool, // ToolText
     BlurTool, // ToolBlur
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "raster/ColorValue.h"
+#include "raster/Surface.h"
 
 #include <QCursor>
 #include <QString>
@@ -28,6 +29,8 @@ public:
     virtual void colorsChanged() = 0;
     // The pointer the canvas shows while `tool` is current.
     virtual QCursor toolCursor(int tool) const = 0;
+    // The font name, bold and italic the text tool's option bar shows.
+    virtual SurfaceFont textFont() const = 0;
 };
 
 // Shows nothing; the pointer is the arrow for the cursor tool and a cross for the others.
@@ -40,4 +43,5 @@ public:
     void setAngleText(const QString&, Qt::Alignment) override {}
     void colorsChanged() override {}
     QCursor toolCursor(int tool) const override;
+    SurfaceFont textFont() const override { return {}; }
 };

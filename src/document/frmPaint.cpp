@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -54,6 +57,11 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
     }
 
     TextInput->setFrameShape(QFrame::NoFrame);
+    TextInput->document()->setDocumentMargin(0);
+    TextInput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(TextInput, &QPlainTextEdit::textChanged, this, &frmPaint::textTyped);
     QPalette textPalette = TextInput->palette();
     textPalette.setColor(QPalette::Base, Qt::white);
     TextInput->setPalette(textPalette);
@@ -205,6 +213,46 @@ void frmPaint::showCanvas()
     applyRange(*VScroll1, layout.v, doc_.vScrollValue());
     applyingLayout_ = false;
     PaintArea->update();
+    placeTextInput();
+}
+
+void frmPaint::placeTextInput()
+{
+    const TextBox& box = doc_.TextInput;
+    if (TextInput->toPlainText() != box.Text)
+        TextInput->setPlainText(box.Text);
+    TextInput->setFont(screenFont(textInputFont(doc_.Buffer.Font, doc_.GetZoomFactor()), TextInput->logicalDpiY()));
+    QPalette palette = TextInput->palette();
+    palette.setColor(QPalette::Text, toQColor(box.ForeColor));
+    palette.setColor(QPalette::Base, toQColor(box.BackColor));
+    TextInput->setPalette(palette);
+    // The box lays its lines out a little apart in a font with leading; it stays tall enough
+    // to show every line.
+    QRect rect = textInputRect(doc_).translated(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth);
+    const QFontMetricsF metrics(TextInput->font(), TextInput);
+    const auto lineHeight = static_cast<int>(std::ceil(metrics.height() + std::max(0.0, metrics.leading())));
+    rect.setHeight(std::max(rect.height(), lineHeight * static_cast<int>(box.Text.count(QLatin1Char('\n')) + 1)));
+    TextInput->setGeometry(rect);
+    TextInput->setVisible(box.Visible);
+    // The box is as big as its text, so its text never needs scrolling.
+    TextInput->verticalScrollBar()->setValue(0);
+    TextInput->horizontalScrollBar()->setValue(0);
+}
+
+void frmPaint::textInputChanged()
+{
+    placeTextInput();
+    if (doc_.TextInput.Visible)
+        TextInput->setFocus();
+}
+
+// The box grows and shrinks with what is typed or pasted into it.
+void frmPaint::textTyped()
+{
+    if (!doc_.TextInput.Visible)
+        return;
+    doc_.TextInput.Text = TextInput->toPlainText();
+    placeTextInput();
 }
 
 void frmPaint::captionChanged()

@@ -48,6 +48,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // Shows the text tool's box as the document has it: place, size, font, colours, text.
+    void placeTextInput();
+
     QWidget* const Back;           // the viewport
     PaintCanvas* const PaintArea;  // the zoomed canvas inside it
     QScrollBar* const HScroll1;
@@ -63,6 +66,8 @@ protected:
 private:
     void showCanvas() override;
     void captionChanged() override;
+    void textInputChanged() override;
+    void textTyped();
     bool selectToolForKey(const QKeyEvent& event);
     void scrollBarMoved();
     void forwardWheel(QWheelEvent* event);

@@ -2,6 +2,7 @@
 
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
+#include "document/TextBox.h"
 #include "document/frmPaint.h"
 #include "options/ButtonLooks.h"
 #include "options/ToolButtons.h"
@@ -9,7 +10,6 @@
 #include "shell/FrameLayout.h"
 #include "widgets/PictureButton.h"
 
-#include <QPlainTextEdit>
 
 ToolSelection::ToolSelection(AppState& state, ToolButtons& tools, frmControls& controls, QWidget& topBar,
                              QWidget& coordsInfo)
@@ -61,10 +61,8 @@ void ToolSelection::SelectTool(int Index)
     }
     const int x = coordsInfoLeft();
     // Only the text tool keeps what is typed in the text box.
-    if (paint && state_.CurrentTool != ToolText) {
-        paint->TextInput->clear();
-        paint->TextInput->hide();
-    }
+    if (paint && state_.CurrentTool != ToolText)
+        CancelText(paint->document());
     coordsInfo_.move(x, coordsInfo_.y());
     controls_.UnClickButton();
 }

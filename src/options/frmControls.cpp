@@ -187,6 +187,7 @@ void frmControls::connectButtons()
         connect(dropDowns_[i], &PictureButton::clicked, this, [this, i] { ClickDropDown(i); });
     connect(cmdFont_, &PictureButton::clicked, this, &frmControls::ShowHideFonts);
     connect(cmdFontStyle_, &PictureButton::clicked, this, &frmControls::ShowHideFontStyle);
+    connectTextButtons();
 }
 
 void frmControls::makeHoverTimers()

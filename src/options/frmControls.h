@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class Pointer;
 class QLabel;
@@ -16,6 +17,7 @@ class SurfaceWidget;
 class frmFontStyle;
 class frmFonts;
 class frmSelector;
+class frmPaint;
 
 // The option-bar host: a window that is never shown. It builds the fourteen option
 // bars, which start-up moves into the main window's top bar, keeps the state of their
@@ -59,6 +61,10 @@ public:
     // The canvas cursor of tool i.
     const QCursor& MyCursor(int i) const { return cursors_.at(i); }
 
+    // The document the text tool's Apply Text and Cancel Text work on: the main window's
+    // active document, or null when none is open.
+    void setActiveDocument(std::function<frmPaint*()> activeDocument);
+
     // Staging picture of the clipboard commands.
     QImage ClipBoardTemp;
 
@@ -88,8 +94,14 @@ public:
     void HoverPenStyleButtons();
     void HoverLightButtons();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildBars();
+    void connectTextButtons();
+    void ApplyText();
+    void CancelText();
     void connectButtons();
     void makeHoverTimers();
     void OpenSelector(int Index);
@@ -102,6 +114,7 @@ private:
     frmFonts& fonts_;
     frmFontStyle& fontStyle_;
     const QWidget& leftBar_;
+    std::function<frmPaint*()> activeDocument_;
     std::array<QCursor, ToolCount> cursors_;
     QTimer* CmdTimer = nullptr;    // rectangle styles
     QTimer* CircleTimer = nullptr; // circle styles

@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 
 frmSelector::frmSelector(QWidget* popupHost, AppState& state)
     : SurfaceWidget(popupHost, QStringLiteral("frmSelector"), QRect(0, 0, 133, 29), SystemColor::ButtonFace),
@@ -61,9 +60,7 @@ void frmSelector::applyTextSize(double size)
     if (!paint)
         return;
     paint->document().Buffer.Font.size = size;
-    QFont font = paint->TextInput->font();
-    font.setPointSizeF(paint->GetZoomFactor() / 100 * size);
-    paint->TextInput->setFont(font);
+    paint->placeTextInput();
 }
 
 // The block follows the pointer while any mouse button that went down on it is held.

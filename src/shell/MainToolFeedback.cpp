@@ -51,3 +51,13 @@ QCursor MainToolFeedback::toolCursor(int tool) const
 {
     return controls_.MyCursor(tool);
 }
+
+// The font box shows a blank and the name; the style box shows bold and italic in its own font.
+SurfaceFont MainToolFeedback::textFont() const
+{
+    SurfaceFont font;
+    font.name = controls_.LblFont().text().mid(1);
+    font.bold = controls_.lblFontStyle().font().bold();
+    font.italic = controls_.lblFontStyle().font().italic();
+    return font;
+}

@@ -21,6 +21,7 @@ public:
     void setAngleText(const QString& text, Qt::Alignment alignment) override;
     void colorsChanged() override;
     QCursor toolCursor(int tool) const override;
+    SurfaceFont textFont() const override;
 
 private:
     QLabel& lblCoords_;

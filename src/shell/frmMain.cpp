@@ -78,6 +78,7 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     selection_ = std::make_unique<ToolSelection>(state_, *tools_, *controls_, *topBar_, *coordsInfo_);
     selection_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
     selector_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
+    controls_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
 
     CmdTimer_ = new QTimer(this);
     CmdTimer_->setInterval(50);

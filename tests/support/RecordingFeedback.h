@@ -21,6 +21,7 @@ public:
     Qt::Alignment angleAlignment;
     int colorChanges = 0;
     QCursor cursor{Qt::PointingHandCursor}; // what every tool but the cursor tool shows
+    SurfaceFont font; // what the text tool's bar shows
 
     void setCoords(const QString& text) override { coords = text; }
     void setArea(const QString& text) override { area = text; }
@@ -36,4 +37,5 @@ public:
     }
     void colorsChanged() override { ++colorChanges; }
     QCursor toolCursor(int) const override { return cursor; }
+    SurfaceFont textFont() const override { return font; }
 };

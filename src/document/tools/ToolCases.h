@@ -16,3 +16,4 @@ void SelectAreaTool(const ToolCall& call);
 void AirbrushTool(const ToolCall& call);
 void BrightenTool(const ToolCall& call);
 void BlurTool(const ToolCall& call);
+void TextTool(const ToolCall& call);
