@@ -115,13 +115,23 @@ void ColourPanel::ApplyColorChange()
 
 void ColourPanel::PushColorsToDocument()
 {
+    PreviewForeColor(state_.SelColor[0]);
     frmPaint* window = activeDocument_ ? activeDocument_() : nullptr;
     if (!window)
         return;
-    window->document().Buffer.ForeColor = state_.SelColor[0];
     QPalette palette = window->TextInput->palette();
-    palette.setColor(QPalette::Text, toQColor(state_.SelColor[0]));
     palette.setColor(QPalette::Base, toQColor(state_.SelColor[1]));
+    window->TextInput->setPalette(palette);
+}
+
+void ColourPanel::PreviewForeColor(ColorValue color)
+{
+    frmPaint* window = activeDocument_ ? activeDocument_() : nullptr;
+    if (!window)
+        return;
+    window->document().Buffer.ForeColor = color;
+    QPalette palette = window->TextInput->palette();
+    palette.setColor(QPalette::Text, toQColor(color));
     window->TextInput->setPalette(palette);
 }
 

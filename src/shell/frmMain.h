@@ -22,6 +22,7 @@ class SurfaceWidget;
 class SwatchPanel;
 class ToolButtons;
 class ToolSelection;
+class frmColor;
 class frmControls;
 class frmFontStyle;
 class frmFonts;
@@ -69,6 +70,8 @@ public:
     SwatchPanel& swatches() { return *swatches_; }
     frmControls& controls() { return *controls_; }
     frmSelector& selector() { return *selector_; }
+    // The colour picker, or null until a colour box has been clicked.
+    frmColor* colorPicker() const { return colorPicker_; }
     frmFonts& fonts() { return *fonts_; }
     frmFontStyle& fontStyle() { return *fontStyle_; }
     FileCommands& files() { return *files_; }
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<ColourPanel> colours_;
     std::unique_ptr<SwatchPanel> swatches_;
     frmSelector* selector_ = nullptr;
+    frmColor* colorPicker_ = nullptr;
     frmControls* controls_ = nullptr;
     frmFonts* fonts_ = nullptr;
     frmFontStyle* fontStyle_ = nullptr;
