@@ -114,12 +114,18 @@ void ColourPanel::ApplyColorChange()
 
 void ColourPanel::PushColorsToDocument()
 {
+    if (frmPaint* window = activeDocument_ ? activeDocument_() : nullptr)
+        window->document().TextInput.BackColor = state_.SelColor[1];
+    PreviewForeColor(state_.SelColor[0]);
+}
+
+void ColourPanel::PreviewForeColor(ColorValue color)
+{
     frmPaint* window = activeDocument_ ? activeDocument_() : nullptr;
     if (!window)
         return;
-    window->document().Buffer.ForeColor = state_.SelColor[0];
-    window->document().TextInput.ForeColor = state_.SelColor[0];
-    window->document().TextInput.BackColor = state_.SelColor[1];
+    window->document().Buffer.ForeColor = color;
+    window->document().TextInput.ForeColor = color;
     window->placeTextInput();
 }
 

@@ -56,6 +56,9 @@ public:
     // The active document draws with the foreground colour; its text box writes in the
     // foreground on the background colour. With no document open nothing happens.
     void PushColorsToDocument();
+    // The active document draws, and its text box writes, in the colour; nothing else
+    // changes. With no document open nothing happens.
+    void PreviewForeColor(ColorValue color);
 
     // A thumb is held.
     bool DraggingColorBar() const { return draggedBar_ >= 0; }

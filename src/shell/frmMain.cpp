@@ -2,6 +2,7 @@
 
 #include "colours/ColourPanel.h"
 #include "colours/SwatchPanel.h"
+#include "colours/frmColor.h"
 #include "document/AppState.h"
 #include "options/ToolButtons.h"
 #include "options/ToolSelection.h"
@@ -69,6 +70,11 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     colours_ = std::make_unique<ColourPanel>(state_, leftBar_, rightBar_);
     colours_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
     swatches_ = std::make_unique<SwatchPanel>(state_, *colours_, platform_, rightBar_);
+    connect(colours_.get(), &ColourPanel::colorBoxClicked, this, [this](int Index) {
+        if (!colorPicker_)
+            colorPicker_ = new frmColor(state_, *colours_, this);
+        colorPicker_->Open(Index);
+    });
 
     // The pop-ups lie above everything else in the client area.
     selector_ = new frmSelector(client_, state_);

@@ -23,6 +23,7 @@ class SwatchPanel;
 class ToolButtons;
 class ToolSelection;
 class UserInputBlock;
+class frmColor;
 class frmControls;
 class frmFontStyle;
 class frmFonts;
@@ -70,6 +71,8 @@ public:
     SwatchPanel& swatches() { return *swatches_; }
     frmControls& controls() { return *controls_; }
     frmSelector& selector() { return *selector_; }
+    // The colour picker, or null until a colour box has been clicked.
+    frmColor* colorPicker() const { return colorPicker_; }
     frmFonts& fonts() { return *fonts_; }
     frmFontStyle& fontStyle() { return *fontStyle_; }
     FileCommands& files() { return *files_; }
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<ColourPanel> colours_;
     std::unique_ptr<SwatchPanel> swatches_;
     frmSelector* selector_ = nullptr;
+    frmColor* colorPicker_ = nullptr;
     frmControls* controls_ = nullptr;
     frmFonts* fonts_ = nullptr;
     frmFontStyle* fontStyle_ = nullptr;
