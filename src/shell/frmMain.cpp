@@ -14,7 +14,9 @@
 #include "shell/DocumentMenus.h"
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
+#include "shell/GreyscaleCommands.h"
 #include "shell/ImageCommands.h"
+#include "shell/ImageSizeCommand.h"
 #include "shell/MainToolFeedback.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
@@ -88,6 +90,9 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     addDocumentMenuItems(*menus_, *files_, *edit_);
     image_ = std::make_unique<ImageCommands>(*documentArea_);
     addImageMenuItems(*menus_, *image_);
+    greyscale_ = std::make_unique<GreyscaleCommands>(*this);
+    imageSize_ = std::make_unique<ImageSizeCommand>(*documentArea_, *platform_.prompts);
+    addGreyscaleMenuItems(*menus_, *greyscale_, *imageSize_);
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);
