@@ -52,6 +52,7 @@ int main(int argc, char** argv)
     Figures figures;
     addRasterFigures(figures);
     addToolFigures(figures);
+    addCommandFigures(figures);
 
     benchmark::RegisterBenchmark(kBaseline, copyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (const Figure& figure : figures.all())

@@ -33,3 +33,4 @@ private:
 
 void addRasterFigures(Figures& figures);
 void addToolFigures(Figures& figures);
+void addCommandFigures(Figures& figures);

@@ -2,7 +2,9 @@
 
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
+#include "shell/GreyscaleCommands.h"
 #include "shell/ImageCommands.h"
+#include "shell/ImageSizeCommand.h"
 #include "shell/MainMenus.h"
 
 #include <QAction>
@@ -66,4 +68,33 @@ void addImageMenuItems(MainMenus& menus, ImageCommands& image)
     addSeparator(menu, first);
     addItem(menu, first, QStringLiteral("InvertImage"), QStringLiteral("&Invert Image"), Qt::CTRL | Qt::Key_I,
             [&image] { image.InvertImage(); });
+}
+
+void addGreyscaleMenuItems(MainMenus& menus, GreyscaleCommands& greyscale, ImageSizeCommand& imageSize)
+{
+    QMenu& menu = *menus.Image;
+    const QList<QAction*> items = menu.actions();
+    QAction* invert = menu.findChild<QAction*>(QStringLiteral("InvertImage"));
+    QAction* after = items.value(items.indexOf(invert) + 1); // null when Invert Image is last
+
+    auto* submenu = new QMenu(QStringLiteral("Make &Greyscale"), &menu);
+    submenu->menuAction()->setObjectName(QStringLiteral("GreyScalemenu"));
+    menu.insertMenu(after, submenu);
+    const std::pair<GreyscaleScheme, const char*> variants[] = {
+        {GreyscaleScheme::BlackAndWhite, "&Black && White"}, {GreyscaleScheme::RedAndWhite, "&Red && White"},
+        {GreyscaleScheme::RedAndBlack, "R&ed && Black"},     {GreyscaleScheme::GreenAndWhite, "&Green && White"},
+        {GreyscaleScheme::GreenAndBlack, "Gr&een && Black"}, {GreyscaleScheme::BlueAndWhite, "B&lue && White"},
+        {GreyscaleScheme::BlueAndBlack, "Bl&ue && Black"},
+    };
+    for (const auto& [scheme, caption] : variants) {
+        const int index = static_cast<int>(scheme);
+        if (index == 2 || index == 5 || index == 8)
+            addSeparator(*submenu, nullptr);
+        addItem(*submenu, nullptr, QStringLiteral("Greyscale(%1)").arg(index), QString::fromUtf8(caption),
+                QKeySequence(), [&greyscale, scheme = scheme] { greyscale.Greyscale(scheme); });
+    }
+
+    addSeparator(menu, after);
+    addItem(menu, after, QStringLiteral("ImageSize"), QStringLiteral("Image &Attributes"), QKeySequence(),
+            [&imageSize] { imageSize.ImageSize(); });
 }

@@ -2,7 +2,9 @@
 
 class EditCommands;
 class FileCommands;
+class GreyscaleCommands;
 class ImageCommands;
+class ImageSizeCommand;
 class MainMenus;
 
 // Puts the document commands into the main window's menus: New, Open, Save, Save As,
@@ -13,3 +15,6 @@ void addDocumentMenuItems(MainMenus& menus, FileCommands& files, EditCommands& e
 // Puts Flip Horizontal, Flip Vertical, a separator and Invert Image at the top of the
 // Image menu.
 void addImageMenuItems(MainMenus& menus, ImageCommands& image);
+
+// Puts the Make Greyscale submenu, a separator and Image Attributes after Invert Image.
+void addGreyscaleMenuItems(MainMenus& menus, GreyscaleCommands& greyscale, ImageSizeCommand& imageSize);

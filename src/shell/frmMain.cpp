@@ -16,7 +16,9 @@
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/FilterCommand.h"
+#include "shell/GreyscaleCommands.h"
 #include "shell/ImageCommands.h"
+#include "shell/ImageSizeCommand.h"
 #include "shell/MainToolFeedback.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
@@ -97,6 +99,9 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     addDocumentMenuItems(*menus_, *files_, *edit_);
     image_ = std::make_unique<ImageCommands>(*documentArea_);
     addImageMenuItems(*menus_, *image_);
+    greyscale_ = std::make_unique<GreyscaleCommands>(*this);
+    imageSize_ = std::make_unique<ImageSizeCommand>(*documentArea_, *platform_.prompts);
+    addGreyscaleMenuItems(*menus_, *greyscale_, *imageSize_);
     connectFilterItems(*this);
 
     client_->installEventFilter(this);

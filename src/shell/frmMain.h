@@ -11,7 +11,9 @@ struct AppState;
 class ColourPanel;
 class EditCommands;
 class FileCommands;
+class GreyscaleCommands;
 class ImageCommands;
+class ImageSizeCommand;
 class MainToolFeedback;
 class MainMenus;
 class QLabel;
@@ -78,6 +80,8 @@ public:
     FileCommands& files() { return *files_; }
     EditCommands& edit() { return *edit_; }
     ImageCommands& image() { return *image_; }
+    GreyscaleCommands& greyscale() { return *greyscale_; }
+    ImageSizeCommand& imageSize() { return *imageSize_; }
 
     // One tick of the 50 ms timer: the tool buttons' hover looks, then the top bar's
     // etched edge.
@@ -142,6 +146,8 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<EditCommands> edit_;
     std::unique_ptr<ImageCommands> image_;
+    std::unique_ptr<GreyscaleCommands> greyscale_;
+    std::unique_ptr<ImageSizeCommand> imageSize_;
     QTimer* CmdTimer_ = nullptr;
     int longOperations_ = 0;
     std::unique_ptr<UserInputBlock> inputBlock_;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "document/Greyscale.h"
+
+class frmMain;
+
+// Make Greyscale on the edit target of the main window's active document, with the
+// progress display up meanwhile; Undo brings the pixels back. Does nothing when no
+// document is open.
+class GreyscaleCommands {
+public:
+    explicit GreyscaleCommands(frmMain& main) : main_(main) {}
+
+    void Greyscale(GreyscaleScheme scheme);
+
+private:
+    frmMain& main_;
+};
