@@ -2,29 +2,12 @@
 
 #include "platform/Prompts.h"
 #include "raster/Picture.h"
+#include "widgets/DialogTwips.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-// Places in pixels, from the dialog's design in twips (15 to the pixel).
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-QLabel* label(const QString& text, QWidget* parent, int left, int top)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(left / 15, top / 15);
-    return l;
-}
-
-} // namespace
 
 std::optional<int> parseImageSide(const QString& text)
 {
@@ -56,18 +39,18 @@ frmNew::frmNew(Prompts& prompts, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("New Image"));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(4965 / 15, 3135 / 15);
+    setFixedSize(twipsSize(4965, 3135));
 
-    label(QStringLiteral("Name:"), this, 120, 120);
+    twipsLabel(QStringLiteral("Name:"), this, 120, 120);
     txtName->setGeometry(twips(720, 60, 2955, 315));
 
     auto* frame1 = new QGroupBox(QStringLiteral("Image"), this);
     frame1->setGeometry(twips(60, 480, 3615, 1155));
-    label(QStringLiteral("Width:"), frame1, 180, 360);
+    twipsLabel(QStringLiteral("Width:"), frame1, 180, 360);
     txtWidth->setParent(frame1);
     txtWidth->setGeometry(twips(780, 300, 975, 285));
     txtWidth->setAlignment(Qt::AlignRight);
-    label(QStringLiteral("Height:"), frame1, 180, 720);
+    twipsLabel(QStringLiteral("Height:"), frame1, 180, 720);
     txtHeight->setParent(frame1);
     txtHeight->setGeometry(twips(780, 660, 975, 285));
     txtHeight->setAlignment(Qt::AlignRight);

@@ -4,12 +4,12 @@
 #include "document/frmPaint.h"
 #include "platform/Prompts.h"
 #include "raster/Picture.h"
+#include "widgets/DialogTwips.h"
 #include "raster/Rounding.h"
 #include "shell/frmNew.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -17,19 +17,6 @@
 #include <limits>
 
 namespace {
-
-// Places in pixels, from the dialog's design in twips (15 to the pixel).
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-QLabel* label(const QString& text, QWidget* parent, int left, int top)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(left / 15, top / 15);
-    return l;
-}
 
 // A bracket from the width field down to the height field with two chain links on it.
 QPixmap chainPicture(QSize size)
@@ -91,17 +78,17 @@ frmSize::frmSize(Prompts& prompts, QWidget* parent)
     setObjectName(QStringLiteral("frmSize"));
     setWindowTitle(QStringLiteral("Image Size..."));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(4455 / 15, 1455 / 15);
+    setFixedSize(twipsSize(4455, 1455));
 
     auto* frame1 = new QGroupBox(QStringLiteral("Image Size"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(twips(60, 0, 2775, 1035));
-    label(QStringLiteral("Width:"), frame1, 180, 300);
+    twipsLabel(QStringLiteral("Width:"), frame1, 180, 300);
     txtWidth->setParent(frame1);
     txtWidth->setObjectName(QStringLiteral("txtWidth"));
     txtWidth->setGeometry(twips(780, 240, 975, 285));
     txtWidth->setAlignment(Qt::AlignRight);
-    label(QStringLiteral("Height:"), frame1, 180, 660);
+    twipsLabel(QStringLiteral("Height:"), frame1, 180, 660);
     txtHeight->setParent(frame1);
     txtHeight->setObjectName(QStringLiteral("txtHeight"));
     txtHeight->setGeometry(twips(780, 600, 975, 285));

@@ -1,3 +1,4 @@
+#include "DocumentArea.h"
 #include "FakePlatform.h"
 
 #include "document/AppState.h"
@@ -30,7 +31,8 @@ namespace {
 
 using Kind = FakePrompts::Kind;
 
-QImage codedImage(int width, int height)
+// Every channel varies, so a format that drops or swaps one shows it.
+QImage patternImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
@@ -46,21 +48,8 @@ QByteArray fileBytes(const QString& path)
 }
 
 // The main window's part in these commands: a document area and the file commands.
-struct Shell {
-    FakePlatform fake;
-    AppState state;
-    QMainWindow main;
-    QMdiArea* area = new QMdiArea;
-    std::unique_ptr<FileCommands> files;
+struct Shell : DocumentArea {
     QTemporaryDir dir;
-
-    Shell()
-    {
-        main.setCentralWidget(area);
-        main.resize(800, 600);
-        main.show();
-        files = std::make_unique<FileCommands>(*area, state, fake.platform());
-    }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
@@ -218,7 +207,7 @@ private slots:
         QFETCH(QString, format);
         Shell shell;
         const QString path = shell.path(QStringLiteral("made elsewhere.") + format.toLower());
-        QVERIFY(codedImage(33, 21).save(path, qPrintable(format)));
+        QVERIFY(patternImage(33, 21).save(path, qPrintable(format)));
         shell.fake.fileDialogs.answers << path;
         shell.files->Open();
 
@@ -257,7 +246,7 @@ private slots:
     void saveAsWritesABitmapAndRenames()
     {
         Shell shell;
-        const QImage original = codedImage(37, 19);
+        const QImage original = patternImage(37, 19);
         frmPaint* paint = shell.document(original);
         paint->document().setZoomFactor(300);
         paint->document().Dirty = true;
@@ -291,7 +280,7 @@ private slots:
     {
         Shell shell;
         const QString path = shell.path(QStringLiteral("opened.bmp"));
-        frmPaint* paint = shell.document(codedImage(8, 8), path);
+        frmPaint* paint = shell.document(patternImage(8, 8), path);
         paint->document().Buffer.SetPixelV(0, 0, 0x0000FF);
         paint->document().Dirty = true;
         shell.files->Save();
@@ -303,7 +292,7 @@ private slots:
     void saveCancelledLeavesItChanged()
     {
         Shell shell;
-        frmPaint* paint = shell.document(codedImage(8, 8));
+        frmPaint* paint = shell.document(patternImage(8, 8));
         paint->document().Dirty = true;
         shell.fake.fileDialogs.answers << QString();
         shell.files->Save();
@@ -350,7 +339,7 @@ private slots:
             }
         }
 
-        frmPaint* paint = shell.document(codedImage(8, 8), opened);
+        frmPaint* paint = shell.document(patternImage(8, 8), opened);
         paint->document().Dirty = true;
         const QString title = paint->windowTitle();
         shell.fake.fileDialogs.answers << target;
@@ -424,7 +413,7 @@ private slots:
         const QString fullPath = path.isEmpty()    ? QString()
                                  : path == "locked" ? shell.path(QStringLiteral("afile/mine.bmp"))
                                                     : shell.path(path);
-        frmPaint* paint = shell.document(codedImage(8, 8), fullPath);
+        frmPaint* paint = shell.document(patternImage(8, 8), fullPath);
         paint->document().Dirty = dirty;
         for (const QString& answer : dialog)
             shell.fake.fileDialogs.answers << (answer.isEmpty() ? QString() : shell.path(answer));
@@ -453,8 +442,8 @@ private slots:
     void shutdownStopsAtTheFirstRefusal()
     {
         Shell shell;
-        frmPaint* first = shell.document(codedImage(8, 8));
-        frmPaint* second = shell.document(codedImage(9, 9));
+        frmPaint* first = shell.document(patternImage(8, 8));
+        frmPaint* second = shell.document(patternImage(9, 9));
         first->document().Dirty = true;
         second->document().Dirty = true;
         QPointer<frmPaint> firstAlive(first);
@@ -482,7 +471,7 @@ private slots:
         close.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
         QObject::connect(&close, &QAction::triggered, [&] { shell.files->Close(); });
         shell.main.addAction(&close);
-        frmPaint* paint = shell.document(codedImage(8, 8));
+        frmPaint* paint = shell.document(patternImage(8, 8));
         QVERIFY(QTest::qWaitForWindowActive(&shell.main));
         paint->setFocus();
         QTest::keyClick(paint->PaintArea, Qt::Key_W, Qt::ControlModifier);
@@ -506,7 +495,7 @@ private slots:
     {
         Shell shell;
         EditCommands edit(*shell.area);
-        frmPaint* paint = shell.document(codedImage(8, 8));
+        frmPaint* paint = shell.document(patternImage(8, 8));
         Document& doc = paint->document();
         const QImage before = doc.Buffer.image();
         doc.TakeUndoSnapshot();

@@ -1,4 +1,5 @@
 #include "CodedImage.h"
+#include "DocumentArea.h"
 #include "FakePlatform.h"
 #include "ShellFixture.h"
 
@@ -44,26 +45,12 @@ QImage stamped(QImage image, const QImage& patch, QPoint at)
 }
 
 // A document area with the file, edit and image commands, and one open document.
-struct Shell {
-    FakePlatform fake;
-    AppState state;
-    QMainWindow main;
-    QMdiArea* area = new QMdiArea;
-    std::unique_ptr<FileCommands> files;
-    std::unique_ptr<EditCommands> edit;
-    std::unique_ptr<ImageCommands> image;
+struct Shell : DocumentArea {
+    std::unique_ptr<EditCommands> edit = std::make_unique<EditCommands>(*area);
+    std::unique_ptr<ImageCommands> image = std::make_unique<ImageCommands>(*area);
     frmPaint* paint = nullptr;
 
-    explicit Shell(QSize size)
-    {
-        main.setCentralWidget(area);
-        main.resize(800, 600);
-        main.show();
-        files = std::make_unique<FileCommands>(*area, state, fake.platform());
-        edit = std::make_unique<EditCommands>(*area);
-        image = std::make_unique<ImageCommands>(*area);
-        paint = files->createDocument(QStringLiteral("Untitled"), codedImage(size.width(), size.height()), QString());
-    }
+    explicit Shell(QSize size) : paint(openCoded(size)) {}
 
     Document& doc() { return paint->document(); }
 

@@ -1,4 +1,5 @@
 #include "CodedImage.h"
+#include "DocumentArea.h"
 #include "FakePlatform.h"
 
 #include "document/AppState.h"
@@ -21,24 +22,11 @@
 namespace {
 
 // A document area with one open document and the Image Attributes command.
-struct Shell {
-    FakePlatform fake;
-    AppState state;
-    QMainWindow main;
-    QMdiArea* area = new QMdiArea;
-    std::unique_ptr<FileCommands> files;
-    std::unique_ptr<ImageSizeCommand> command;
+struct Shell : DocumentArea {
+    std::unique_ptr<ImageSizeCommand> command = std::make_unique<ImageSizeCommand>(*area, fake.prompts);
     frmPaint* paint = nullptr;
 
-    explicit Shell(QSize size)
-    {
-        main.setCentralWidget(area);
-        main.resize(800, 600);
-        main.show();
-        files = std::make_unique<FileCommands>(*area, state, fake.platform());
-        command = std::make_unique<ImageSizeCommand>(*area, fake.prompts);
-        paint = files->createDocument(QStringLiteral("Untitled"), codedImage(size.width(), size.height()), QString());
-    }
+    explicit Shell(QSize size) : paint(openCoded(size)) {}
 
     Document& doc() { return paint->document(); }
     frmSize& open()
