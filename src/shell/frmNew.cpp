@@ -27,6 +27,25 @@ std::optional<int> parseImageSide(const QString& text)
     return value;
 }
 
+std::optional<QSize> readImageSize(Prompts& prompts, const QString& title, const QString& widthText,
+                                   const QString& heightText)
+{
+    const std::optional<int> width = parseImageSide(widthText);
+    const std::optional<int> height = parseImageSide(heightText);
+    if (!width || !height) {
+        prompts.showOkWarning(title,
+                              QStringLiteral("Width and height must be whole numbers from 1 to %1.").arg(MaxPictureSide));
+        return std::nullopt;
+    }
+    // No larger than a picture that can be opened again once saved.
+    if (qint64(*width) * *height > MaxPicturePixels) {
+        prompts.showOkWarning(
+            title, QStringLiteral("The image may have at most %1 million pixels.").arg(MaxPicturePixels / 1'000'000));
+        return std::nullopt;
+    }
+    return QSize(*width, *height);
+}
+
 frmNew::frmNew(Prompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
@@ -83,23 +102,13 @@ void frmNew::start(std::function<void(const NewImageRequest&)> create)
 
 void frmNew::accept()
 {
-    const std::optional<int> width = parseImageSide(txtWidth->text());
-    const std::optional<int> height = parseImageSide(txtHeight->text());
-    if (!width || !height) {
-        prompts_.showOkWarning(
-            windowTitle(), QStringLiteral("Width and height must be whole numbers from 1 to %1.").arg(MaxPictureSide));
+    const std::optional<QSize> size = readImageSize(prompts_, windowTitle(), txtWidth->text(), txtHeight->text());
+    if (!size)
         return;
-    }
-    // No larger than a picture that can be opened again once saved.
-    if (qint64(*width) * *height > MaxPicturePixels) {
-        prompts_.showOkWarning(windowTitle(), QStringLiteral("The image may have at most %1 million pixels.")
-                                                  .arg(MaxPicturePixels / 1'000'000));
-        return;
-    }
     NewImageRequest request;
     request.name = txtName->text();
-    request.width = *width;
-    request.height = *height;
+    request.width = size->width();
+    request.height = size->height();
     request.background = Option1[1]->isChecked()   ? NewImageRequest::Foreground
                          : Option1[2]->isChecked() ? NewImageRequest::BackgroundColour
                                                    : NewImageRequest::White;

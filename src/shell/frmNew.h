@@ -22,6 +22,11 @@ struct NewImageRequest {
 // around it allowed; nothing for anything else.
 std::optional<int> parseImageSide(const QString& text);
 
+// The size typed into a dialog's width and height fields when it is one a picture may
+// have; otherwise a warning titled `title` says what is allowed and nothing is returned.
+std::optional<QSize> readImageSize(Prompts& prompts, const QString& title, const QString& widthText,
+                                   const QString& heightText);
+
 // The New Image dialog. Made once and then only hidden, so the sizes and the background
 // choice stay for the whole run; the name starts as "Untitled" at every opening. It is
 // window-modal over its parent. OK with valid sizes hides it and hands the request on;

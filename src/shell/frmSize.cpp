@@ -164,23 +164,14 @@ void frmSize::accept()
         reject();
         return;
     }
-    const std::optional<int> width = parseImageSide(txtWidth->text());
-    const std::optional<int> height = parseImageSide(txtHeight->text());
-    if (!width || !height) {
-        prompts_.showOkWarning(
-            windowTitle(), QStringLiteral("Width and height must be whole numbers from 1 to %1.").arg(MaxPictureSide));
+    const std::optional<QSize> size = readImageSize(prompts_, windowTitle(), txtWidth->text(), txtHeight->text());
+    if (!size)
         return;
-    }
-    if (qint64(*width) * *height > MaxPicturePixels) {
-        prompts_.showOkWarning(windowTitle(), QStringLiteral("The image may have at most %1 million pixels.")
-                                                  .arg(MaxPicturePixels / 1'000'000));
-        return;
-    }
-    if (!ResizeImage(window_->document(), *width, *height)) {
+    if (!ResizeImage(window_->document(), size->width(), size->height())) {
         prompts_.showOkWarning(windowTitle(),
                                QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
-                                   .arg(*width)
-                                   .arg(*height));
+                                   .arg(size->width())
+                                   .arg(size->height()));
         return;
     }
     QDialog::accept();
