@@ -21,7 +21,7 @@ constexpr std::array<ToolCase, ToolCount> toolCases = {
     GradientTool, // ToolGradient
     SelectAreaTool, // ToolSelectArea
     AirbrushTool, // ToolAirbrush
-    nullptr, // ToolCrop
+    CropTool, // ToolCrop
     EyedropperTool, // ToolEyedropper
     RectangleTool, // ToolRectangle
     CircleTool, // ToolCircle

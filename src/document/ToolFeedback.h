@@ -6,10 +6,13 @@
 #include <QCursor>
 #include <QString>
 
+class Prompts;
+
 // What the canvas tells the main window while the mouse works on a document: the status
 // read-outs, the magnifier bar's zoom label, the eyedropper bar's colour read-out, the
-// gradient bar's angle read-out, and the pointer image of each tool. The main window implements it; until one is handed to a
-// document, the canvas talks to NoToolFeedback.
+// gradient bar's angle read-out, and the pointer image of each tool; and where a tool asks
+// the user. The main window implements it; until one is handed to a document, the canvas
+// talks to NoToolFeedback.
 class ToolFeedback {
 public:
     virtual ~ToolFeedback() = default;
@@ -31,9 +34,12 @@ public:
     virtual QCursor toolCursor(int tool) const = 0;
     // The font name, bold and italic the text tool's option bar shows.
     virtual SurfaceFont textFont() const = 0;
+    // The message boxes a tool asks the user with (the crop's confirmation); null where no
+    // one can be asked, and then nothing that needs an answer happens.
+    virtual Prompts* prompts() const = 0;
 };
 
-// Shows nothing; the pointer is the arrow for the cursor tool and a cross for the others.
+// Shows nothing and asks no one; the pointer is the arrow for the cursor tool and a cross for the others.
 class NoToolFeedback final : public ToolFeedback {
 public:
     void setCoords(const QString&) override {}
@@ -44,4 +50,5 @@ public:
     void colorsChanged() override {}
     QCursor toolCursor(int tool) const override;
     SurfaceFont textFont() const override { return {}; }
+    Prompts* prompts() const override { return nullptr; }
 };

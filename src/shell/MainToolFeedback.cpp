@@ -7,8 +7,8 @@
 #include <QLabel>
 
 MainToolFeedback::MainToolFeedback(QLabel& lblCoords, QLabel& lblArea, frmControls& controls,
-                                   ColourPanel& colours)
-    : lblCoords_(lblCoords), lblArea_(lblArea), controls_(controls), colours_(colours)
+                                   ColourPanel& colours, Prompts* prompts)
+    : lblCoords_(lblCoords), lblArea_(lblArea), controls_(controls), colours_(colours), prompts_(prompts)
 {
 }
 

@@ -3,15 +3,17 @@
 #include "document/ToolFeedback.h"
 
 class ColourPanel;
+class Prompts;
 class QLabel;
 class frmControls;
 
 // The main window's side of what the canvas reports: the status read-outs, the
 // magnifier bar's zoom label, the eyedropper bar's colour read-out, the colour it picked,
-// the gradient bar's angle read-out and the tool pointers.
+// the gradient bar's angle read-out, the tool pointers and the program's message boxes.
 class MainToolFeedback final : public ToolFeedback {
 public:
-    MainToolFeedback(QLabel& lblCoords, QLabel& lblArea, frmControls& controls, ColourPanel& colours);
+    MainToolFeedback(QLabel& lblCoords, QLabel& lblArea, frmControls& controls, ColourPanel& colours,
+                     Prompts* prompts);
 
     void setCoords(const QString& text) override;
     void setArea(const QString& text) override;
@@ -22,10 +24,12 @@ public:
     void colorsChanged() override;
     QCursor toolCursor(int tool) const override;
     SurfaceFont textFont() const override;
+    Prompts* prompts() const override { return prompts_; }
 
 private:
     QLabel& lblCoords_;
     QLabel& lblArea_;
     frmControls& controls_;
     ColourPanel& colours_;
+    Prompts* prompts_;
 };

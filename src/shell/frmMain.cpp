@@ -93,7 +93,8 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     connect(CmdTimer_, &QTimer::timeout, this, &frmMain::CmdTimer_Timer);
 
     files_ = std::make_unique<FileCommands>(*documentArea_, state_, platform_);
-    toolFeedback_ = std::make_unique<MainToolFeedback>(*lblCoords_, *lblArea_, *controls_, *colours_);
+    toolFeedback_ = std::make_unique<MainToolFeedback>(*lblCoords_, *lblArea_, *controls_, *colours_,
+                                                       platform_.prompts);
     files_->setDocumentHooks({[this](int tool) { selection_->SelectTool(tool); }, toolFeedback_.get()});
     edit_ = std::make_unique<EditCommands>(*documentArea_);
     addDocumentMenuItems(*menus_, *files_, *edit_);

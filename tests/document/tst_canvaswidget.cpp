@@ -1,3 +1,4 @@
+#include "FakePlatform.h"
 #include "RecordingFeedback.h"
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
@@ -118,6 +119,28 @@ private slots:
         w.send(QEvent::MouseButtonDblClick, Qt::LeftButton, {5, 5}, Qt::LeftButton);
         w.send(QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5}, Qt::NoButton);
         QCOMPARE(blackPixels(w.paint.document().Buffer), (QList<QPoint>{{5, 5}}));
+    }
+
+    // A confirmed crop gives the canvas widget the crop's size and scrolls the view home.
+    void cropResizesTheCanvas()
+    {
+        Window w(QSize(100, 80), 300, QSize(200, 150));
+        FakePrompts prompts;
+        prompts.answers = {PromptAnswer::Yes};
+        w.feedback.asked = &prompts;
+        w.paint.HScroll1->setValue(40);
+        w.paint.VScroll1->setValue(30);
+        w.paint.document().Buffer.SetPixelV(20, 10, 0x0000FF);
+        w.state.CurrentTool = ToolCrop;
+        w.drag({{61, 31}, {160, 120}}); // image pixels 20 to 52 by 10 to 39
+
+        QCOMPARE(w.paint.document().Buffer.size(), QSize(33, 30));
+        QCOMPARE(w.paint.PaintArea->size(), QSize(99 + 2, 90 + 2));
+        QCOMPARE(w.paint.HScroll1->value(), 0);
+        QCOMPARE(w.paint.VScroll1->value(), 0);
+        const QImage shot = w.paint.PaintArea->grab().toImage();
+        QCOMPARE(fromQRgb(shot.pixel(QPoint(1, 1))), 0x0000FF);
+        QCOMPARE(fromQRgb(shot.pixel(QPoint(4, 1))), 0xFFFFFF);
     }
 };
 

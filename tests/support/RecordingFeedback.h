@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Keeps the last text of each read-out, every colour the eyedropper read-out showed and how
-// often the eyedropper reported a colour box changed.
+// often the eyedropper reported a colour box changed; tools ask the user through `asked`.
 class RecordingFeedback : public ToolFeedback {
 public:
     struct Pick {
@@ -22,6 +22,7 @@ public:
     int colorChanges = 0;
     QCursor cursor{Qt::PointingHandCursor}; // what every tool but the cursor tool shows
     SurfaceFont font; // what the text tool's bar shows
+    Prompts* asked = nullptr; // the message boxes tools ask with
 
     void setCoords(const QString& text) override { coords = text; }
     void setArea(const QString& text) override { area = text; }
@@ -38,4 +39,5 @@ public:
     void colorsChanged() override { ++colorChanges; }
     QCursor toolCursor(int) const override { return cursor; }
     SurfaceFont textFont() const override { return font; }
+    Prompts* prompts() const override { return asked; }
 };

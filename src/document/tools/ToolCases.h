@@ -13,6 +13,7 @@ void EyedropperTool(const ToolCall& call);
 void RectangleTool(const ToolCall& call);
 void CircleTool(const ToolCall& call);
 void SelectAreaTool(const ToolCall& call);
+void CropTool(const ToolCall& call);
 void AirbrushTool(const ToolCall& call);
 void BrightenTool(const ToolCall& call);
 void BlurTool(const ToolCall& call);

@@ -1,0 +1,89 @@
+#include "document/AppState.h"
+#include "document/Document.h"
+#include "document/ToolEngine.h"
+#include "document/ToolFeedback.h"
+#include "document/tools/RubberBand.h"
+#include "document/tools/ToolCases.h"
+#include "platform/Prompts.h"
+#include "raster/Rounding.h"
+
+#include <QRect>
+
+#include <algorithm>
+
+namespace {
+
+void dropCropArea(Document& doc)
+{
+    doc.CropArea.Visible = false;
+    doc.RefreshCanvas();
+}
+
+// The crop rectangle in image pixels, worked out once: the marked rectangle's left, top,
+// width and height divided by the zoom, each rounded half to even, and kept inside the
+// image so that the block copied out of it fills the new image exactly. Empty when the
+// marked rectangle covers no whole pixel.
+QRect cropRectangle(const Document& doc, double zoom)
+{
+    const OverlayRect& band = doc.CropArea;
+    const int left = toInt32(band.Left * 100.0 / zoom);
+    const int top = toInt32(band.Top * 100.0 / zoom);
+    const int width = std::min(toInt32(band.Width * 100.0 / zoom), doc.Buffer.width() - left);
+    const int height = std::min(toInt32(band.Height * 100.0 / zoom), doc.Buffer.height() - top);
+    if (left < 0 || top < 0 || width <= 0 || height <= 0)
+        return {};
+    return QRect(left, top, width, height);
+}
+
+bool confirmed(const ToolCall& call)
+{
+    Prompts* prompts = call.feedback.prompts();
+    return prompts
+        && prompts->askYesNoWarning(QStringLiteral("Crop?"), QStringLiteral("Are you sure you wish to crop?"))
+               == PromptAnswer::Yes;
+}
+
+// The image becomes the block under `crop`, passing through the selection surface, which
+// keeps it with its place in the image before the crop. Undo brings the whole image back.
+void cropTo(Document& doc, const QRect& crop)
+{
+    PlacedSurface& scratch = doc.BufferSelected;
+    if (!scratch.resize(crop.width(), crop.height()))
+        return;
+    doc.TakeUndoSnapshot(SnapshotSource::Image);
+    scratch.Left = crop.left();
+    scratch.Top = crop.top();
+    Surface::BitBlt(scratch, 0, 0, crop.width(), crop.height(), doc.Buffer, crop.left(), crop.top());
+    doc.selectionReplaced();
+
+    if (!doc.Buffer.resize(crop.width(), crop.height()))
+        return;
+    Surface::BitBlt(doc.Buffer, 0, 0, crop.width(), crop.height(), scratch, 0, 0);
+    doc.Dirty = true;
+}
+
+} // namespace
+
+// While held, the crop rectangle follows the drag as the selection's rubber band does. At
+// the release after a drag that marked whole pixels, and once the user confirms, the image
+// is cut down to the rectangle and the view starts again at its top-left corner. Every call
+// drops a floating selection where the canvas last showed it.
+void CropTool(const ToolCall& call)
+{
+    Document& doc = call.doc;
+    doc.SelectArea.Visible = false;
+    if (call.ButtonHeld) {
+        stretchRubberBand(doc.CropArea, doc, call.X, call.Y, call.Zoom);
+        doc.RefreshCanvas();
+        return;
+    }
+    const QRect crop = draggedFromPress(doc, call.X, call.Y) ? cropRectangle(doc, call.Zoom) : QRect();
+    if (crop.isEmpty() || !confirmed(call)) {
+        dropCropArea(doc);
+        return;
+    }
+    cropTo(doc, crop);
+    doc.RenderView();
+    doc.CropArea.Visible = false;
+    doc.RealignZoom(0.0, 0.0);
+}
