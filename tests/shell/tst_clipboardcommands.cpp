@@ -200,6 +200,27 @@ private slots:
         QCOMPARE(doc.Buffer.image(), stamped(moved, picture, QPoint(0, 0)));
     }
 
+    // Paste takes no snapshot: Undo goes back to the one taken before it, a stroke on the
+    // image, and the pasted picture stays floating over the result.
+    void undoAfterPaste()
+    {
+        Shell shell;
+        Document& doc = shell.doc();
+        const QImage original = doc.Buffer.image().copy();
+        shell.state.SelectorSettings[4].Value = 1;
+        shell.drag(ToolPen, QPoint(30, 30), QPoint(40, 30));
+        QVERIFY(doc.Buffer.image() != original);
+        const QImage picture = pastePicture(10, 8);
+        shell.fake.clipboard.content = picture;
+        shell.clipboard->Paste();
+
+        shell.edit->Undo();
+
+        QVERIFY(doc.SelectArea.Visible);
+        QCOMPARE(doc.SelectArea.rect(), QRect(0, 0, 10, 8));
+        QCOMPARE(doc.Buffer.image(), stamped(original, picture, QPoint(0, 0)));
+    }
+
     // Dragging a pasted picture away brings back the image under its first place.
     void draggingAPasteAwayRestoresTheImageUnderIt()
     {
