@@ -1,11 +1,13 @@
 #include "shell/DocumentMenus.h"
 
+#include "shell/ClipboardCommands.h"
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/GreyscaleCommands.h"
 #include "shell/ImageCommands.h"
 #include "shell/ImageSizeCommand.h"
 #include "shell/MainMenus.h"
+#include "shell/SelectionCommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,6 +57,30 @@ void addDocumentMenuItems(MainMenus& menus, FileCommands& files, EditCommands& e
     QMenu& editMenu = *menus.Edit;
     addItem(editMenu, editMenu.actions().value(0), QStringLiteral("Undo"), QStringLiteral("&Undo"),
             Qt::CTRL | Qt::Key_Z, [&edit] { edit.Undo(); });
+}
+
+void addClipboardMenuItems(MainMenus& menus, ClipboardCommands& clipboard, SelectionCommands& selection)
+{
+    QMenu& menu = *menus.Edit;
+    const QList<QAction*> items = menu.actions();
+    QAction* undo = menu.findChild<QAction*>(QStringLiteral("Undo"));
+    QAction* after = items.value(items.indexOf(undo) + 1); // null when Undo is last
+
+    addSeparator(menu, after);
+    addItem(menu, after, QStringLiteral("Cut"), QStringLiteral("&Cut"), Qt::CTRL | Qt::Key_X,
+            [&clipboard] { clipboard.Cut(); });
+    addItem(menu, after, QStringLiteral("Copy"), QStringLiteral("C&opy"), Qt::CTRL | Qt::Key_C,
+            [&clipboard] { clipboard.Copy(); });
+    addItem(menu, after, QStringLiteral("Paste"), QStringLiteral("&Paste"), Qt::CTRL | Qt::Key_V,
+            [&clipboard] { clipboard.Paste(); });
+    addSeparator(menu, after);
+    addItem(menu, after, QStringLiteral("PasteSpecial"), QStringLiteral("Pa&ste Special"), Qt::CTRL | Qt::Key_B,
+            [&clipboard] { clipboard.PasteSpecial(); });
+    addSeparator(menu, after);
+    addItem(menu, after, QStringLiteral("SelectAll"), QStringLiteral("Select &All"), Qt::CTRL | Qt::Key_A,
+            [&selection] { selection.SelectAll(); });
+    addItem(menu, after, QStringLiteral("ClearSelection"), QStringLiteral("C&lear Selection"), Qt::Key_Delete,
+            [&selection] { selection.ClearSelection(); });
 }
 
 void addImageMenuItems(MainMenus& menus, ImageCommands& image)

@@ -12,6 +12,7 @@
 #include "options/frmSelector.h"
 #include "platform/Pointer.h"
 #include "shell/ActiveDocument.h"
+#include "shell/ClipboardCommands.h"
 #include "shell/DocumentMenus.h"
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
@@ -22,6 +23,7 @@
 #include "shell/MainToolFeedback.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
+#include "shell/SelectionCommands.h"
 #include "shell/UserInputBlock.h"
 #include "widgets/EtchedLines.h"
 #include "widgets/SurfaceWidget.h"
@@ -98,6 +100,10 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     files_->setDocumentHooks({[this](int tool) { selection_->SelectTool(tool); }, toolFeedback_.get()});
     edit_ = std::make_unique<EditCommands>(*documentArea_);
     addDocumentMenuItems(*menus_, *files_, *edit_);
+    clipboard_ = std::make_unique<ClipboardCommands>(*documentArea_, state_, platform_, *files_,
+                                                     controls_->ClipBoardTemp, *leftBar_);
+    selectionCommands_ = std::make_unique<SelectionCommands>(*documentArea_, state_);
+    addClipboardMenuItems(*menus_, *clipboard_, *selectionCommands_);
     image_ = std::make_unique<ImageCommands>(*documentArea_);
     addImageMenuItems(*menus_, *image_);
     greyscale_ = std::make_unique<GreyscaleCommands>(*this);

@@ -8,6 +8,7 @@
 #include <memory>
 
 struct AppState;
+class ClipboardCommands;
 class ColourPanel;
 class EditCommands;
 class FileCommands;
@@ -20,6 +21,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QTimer;
+class SelectionCommands;
 class SurfaceWidget;
 class SwatchPanel;
 class ToolButtons;
@@ -79,6 +81,8 @@ public:
     frmFontStyle& fontStyle() { return *fontStyle_; }
     FileCommands& files() { return *files_; }
     EditCommands& edit() { return *edit_; }
+    ClipboardCommands& clipboard() { return *clipboard_; }
+    SelectionCommands& selectionCommands() { return *selectionCommands_; }
     ImageCommands& image() { return *image_; }
     GreyscaleCommands& greyscale() { return *greyscale_; }
     ImageSizeCommand& imageSize() { return *imageSize_; }
@@ -145,6 +149,8 @@ private:
     std::unique_ptr<MainToolFeedback> toolFeedback_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<EditCommands> edit_;
+    std::unique_ptr<ClipboardCommands> clipboard_;
+    std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<ImageCommands> image_;
     std::unique_ptr<GreyscaleCommands> greyscale_;
     std::unique_ptr<ImageSizeCommand> imageSize_;

@@ -1,0 +1,151 @@
+#include "shell/ClipboardCommands.h"
+
+#include "document/AppState.h"
+#include "document/frmPaint.h"
+#include "platform/Clipboard.h"
+#include "platform/Prompts.h"
+#include "raster/Picture.h"
+#include "raster/Rounding.h"
+#include "shell/ActiveDocument.h"
+#include "shell/FileCommands.h"
+#include "shell/SelectionCommands.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+bool tooLarge(qint64 width, qint64 height)
+{
+    return width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels;
+}
+
+QString tooLargeText(qint64 width, qint64 height)
+{
+    return QStringLiteral("The picture on the clipboard is too large: %1 x %2 pixels. "
+                          "Pictures may have at most %3 pixels on a side and %4 million pixels in all.")
+        .arg(width)
+        .arg(height)
+        .arg(MaxPictureSide)
+        .arg(MaxPicturePixels / 1'000'000);
+}
+
+QString noMemoryText(qint64 width, qint64 height)
+{
+    return QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(width).arg(height);
+}
+
+const QString PasteTitle = QStringLiteral("Paste");
+const QString PasteSpecialTitle = QStringLiteral("Paste Special");
+
+} // namespace
+
+ClipboardCommands::ClipboardCommands(QMdiArea& area, const AppState& state, const Platform& platform,
+                                     FileCommands& files, QImage& clipBoardTemp, QWidget& focusAfterPasteSpecial)
+    : area_(area), state_(state), platform_(platform), files_(files), ClipBoardTemp(clipBoardTemp),
+      focusAfterPasteSpecial_(focusAfterPasteSpecial)
+{
+}
+
+void ClipboardCommands::Copy()
+{
+    frmPaint* window = ActiveDocument(area_);
+    if (!window || !window->document().selectionShown())
+        return;
+    platform_.clipboard->clear();
+    platform_.clipboard->setBitmap(window->document().BufferSelected.image());
+}
+
+void ClipboardCommands::Cut()
+{
+    frmPaint* window = ActiveDocument(area_);
+    if (!window || !window->document().selectionShown())
+        return;
+    Copy();
+    clearFloatingSelection(window->document(), state_.SelColor[1]);
+}
+
+bool ClipboardCommands::loadClipboard(const QString& title)
+{
+    ClipBoardTemp = platform_.clipboard->bitmap();
+    if (ClipBoardTemp.isNull())
+        return false;
+    if (tooLarge(ClipBoardTemp.width(), ClipBoardTemp.height())) {
+        platform_.prompts->showError(title, tooLargeText(ClipBoardTemp.width(), ClipBoardTemp.height()));
+        ClipBoardTemp = QImage();
+        return false;
+    }
+    return true;
+}
+
+void ClipboardCommands::Paste()
+{
+    frmPaint* window = ActiveDocument(area_);
+    if (!window || !loadClipboard(PasteTitle))
+        return;
+    Surface picture;
+    picture.setImage(ClipBoardTemp);
+    const QSize bitmap = ClipBoardTemp.size();
+    ClipBoardTemp = QImage(); // held only while the paste runs
+    Document& doc = window->document();
+    const double zoom = doc.GetZoomFactor();
+
+    // The top-left of the canvas's visible part.
+    const QPoint canvas = doc.layout().canvasPos;
+    OverlayRect marquee;
+    marquee.Left = std::max(-canvas.x(), 0);
+    marquee.Top = std::max(-canvas.y(), 0);
+    marquee.Width = toInt32(bitmap.width() * zoom / 100.0);
+    marquee.Height = toInt32(bitmap.height() * zoom / 100.0);
+    const QRect place = marqueeInImage(marquee, zoom);
+
+    // Pixels of what lies under the paste that the image does not reach get the
+    // background colour.
+    const ColorValue background = state_.SelColor[1];
+    Surface pasted(place.width(), place.height(), background);
+    Surface under(place.width(), place.height(), background);
+    if (picture.size() != bitmap || pasted.size() != place.size() || under.size() != place.size()) {
+        platform_.prompts->showError(PasteTitle, noMemoryText(bitmap.width(), bitmap.height()));
+        return;
+    }
+
+    doc.RenderView(); // a selection floating now stays in the image
+    Surface::BitBlt(pasted, 0, 0, place.width(), place.height(), picture, 0, 0);
+    Surface::BitBlt(under, 0, 0, place.width(), place.height(), doc.Buffer, place.left(), place.top());
+
+    doc.SelectArea.Left = marquee.Left;
+    doc.SelectArea.Top = marquee.Top;
+    doc.SelectArea.Width = marquee.Width;
+    doc.SelectArea.Height = marquee.Height;
+    doc.BufferSelected.image() = pasted.image();
+    doc.BufferSelected.Left = place.left();
+    doc.BufferSelected.Top = place.top();
+    doc.SelectedBack.image() = under.image();
+    doc.SelectedBack.Left = place.left();
+    doc.SelectedBack.Top = place.top();
+    doc.SelectArea.Visible = true;
+    doc.SelectionLeft = marquee.Left;
+    doc.SelectionTop = marquee.Top;
+    doc.selectionReplaced();
+    doc.Dirty = true;
+    doc.RenderView();
+}
+
+void ClipboardCommands::PasteSpecial()
+{
+    if (!ActiveDocument(area_) || !loadClipboard(PasteSpecialTitle))
+        return;
+    Surface picture;
+    picture.setImage(ClipBoardTemp);
+    const QSize bitmap = ClipBoardTemp.size();
+    ClipBoardTemp = QImage();
+    if (picture.size() != bitmap) {
+        platform_.prompts->showError(PasteSpecialTitle, noMemoryText(bitmap.width(), bitmap.height()));
+        return;
+    }
+    frmPaint* window = files_.createDocument(QStringLiteral("Untitled"), picture, QString());
+    // Its picture exists nowhere else: closing it asks first.
+    window->document().Dirty = true;
+    focusAfterPasteSpecial_.setFocus();
+}

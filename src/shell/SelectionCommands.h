@@ -1,0 +1,36 @@
+#pragma once
+
+#include "raster/ColorValue.h"
+
+#include <QRect>
+
+struct AppState;
+struct OverlayRect;
+class Document;
+class QMdiArea;
+
+// The marquee's rectangle in image pixels: left, top, width and height each times
+// 100 / zoom, rounded half to even.
+QRect marqueeInImage(const OverlayRect& marquee, double zoom);
+
+// Takes the undo snapshot of the image, fills the floating selection with the colour,
+// stamps it into the image and drops it; what lay under it is not put back. Marks the
+// document changed. Does nothing while no selection is shown.
+void clearFloatingSelection(Document& doc, ColorValue background);
+
+// Select All and Clear Selection of the Edit menu; each acts on the document area's
+// current window and does nothing when there is none.
+class SelectionCommands {
+public:
+    SelectionCommands(QMdiArea& area, const AppState& state) : area_(area), state_(state) {}
+
+    // Lifts the whole image into a floating selection with the background colour under
+    // it. Takes no undo snapshot and changes no pixel.
+    void SelectAll();
+    // clearFloatingSelection with the background colour.
+    void ClearSelection();
+
+private:
+    QMdiArea& area_;
+    const AppState& state_;
+};
