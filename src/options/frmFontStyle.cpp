@@ -37,10 +37,14 @@ frmFontStyle::frmFontStyle(QWidget* popupHost) : QWidget(popupHost)
     styleBg_ = new SurfaceWidget(this, QStringLiteral("StyleBg"), rect(), SystemColor::Window, SurfaceBorder::Sunken);
     const std::array<QString, StyleCount> captions{QStringLiteral(" Normal"), QStringLiteral(" Bold"),
                                                    QStringLiteral(" Italic"), QStringLiteral(" Bold Italic")};
+    // The entries are clipped to the frame's inside, so its sunken edge shows all round.
+    const int border = styleBg_->borderWidth();
+    auto* inside = new QWidget(styleBg_);
+    inside->setGeometry(border, border, styleBg_->ScaleWidth(), styleBg_->ScaleHeight());
     for (int i = 0; i < StyleCount; ++i) {
-        auto* label = new QLabel(captions[i], styleBg_);
+        auto* label = new QLabel(captions[i], inside);
         label->setObjectName(QStringLiteral("lblStyle(%1)").arg(i));
-        label->setGeometry(styleBg_->borderWidth(), styleBg_->borderWidth() + 12 * i, 113, 13);
+        label->setGeometry(0, 12 * i, 113, 13);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(true);
         label->setMouseTracking(true);

@@ -245,7 +245,8 @@ private slots:
         QVERIFY(!controls().lblFontStyle().font().bold());
         QLabel& entry = styles().lblStyle(index);
         QCOMPARE(entry.text(), caption);
-        QCOMPARE(entry.geometry(), QRect(2, 2 + 12 * index, 113, 13));
+        QCOMPARE(entry.geometry(), QRect(0, 12 * index, 113, 13));
+        QCOMPARE(entry.parentWidget()->mapTo(&styles(), QPoint(0, 0)), QPoint(2, 2)); // inside the sunken edge
         QCOMPARE(entry.font().bold(), bold);
         QCOMPARE(entry.font().italic(), italic);
 
