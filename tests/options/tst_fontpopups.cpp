@@ -209,16 +209,21 @@ private slots:
         QVERIFY(measured.width() > lblTextSize(QStringLiteral("iii"), SurfaceFont{}).width());
     }
 
-    // A font chosen with no document open reaches a document at the text tool's next use.
-    void chosenFontReachesTheNextTextBox()
+    // A font and a style chosen with no document open reach a document at the text tool's
+    // next use: the bar always says what the text is set in.
+    void choicesReachTheNextTextBox()
     {
         shell_ = startWithFonts({"DejaVu Sans", "DejaVu Serif"});
         fonts().SelectFont(1);
         fonts().SelectFont(7); // outside the list: nothing
         fonts().SelectFont(-1);
+        styles().lblStyle_Click(3);
         frmPaint& paint = documentWithBox(QStringLiteral("a"));
-        QCOMPARE(paint.document().Buffer.Font.name, QStringLiteral("DejaVu Serif"));
+        const SurfaceFont& font = paint.document().Buffer.Font;
+        QCOMPARE(font.name, QStringLiteral("DejaVu Serif"));
+        QVERIFY(font.bold && font.italic);
         QCOMPARE(paint.TextInput->font().family(), QStringLiteral("DejaVu Serif"));
+        QVERIFY(paint.TextInput->font().bold() && paint.TextInput->font().italic());
     }
 
     // The four styles in their order, captions and faces; a click shows the choice in the
