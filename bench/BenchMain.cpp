@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     addRasterFigures(figures);
     addToolFigures(figures);
     addCommandFigures(figures);
+    addFontFigures(figures);
 
     benchmark::RegisterBenchmark(kBaseline, copyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (const Figure& figure : figures.all())

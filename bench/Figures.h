@@ -34,3 +34,4 @@ private:
 void addRasterFigures(Figures& figures);
 void addToolFigures(Figures& figures);
 void addCommandFigures(Figures& figures);
+void addFontFigures(Figures& figures);

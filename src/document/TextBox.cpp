@@ -29,7 +29,7 @@ QRect textInputRect(const Document& doc)
 
 QFont screenFont(const SurfaceFont& font, double screenDpi)
 {
-    QFont f(font.name);
+    QFont f = familyFont(font.name);
     f.setPointSizeF(font.size * 96.0 / (screenDpi > 0 ? screenDpi : 96.0));
     f.setBold(font.bold);
     f.setItalic(font.italic);

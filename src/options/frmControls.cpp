@@ -2,6 +2,8 @@
 
 #include "options/HoverPoll.h"
 #include "options/ToolCursors.h"
+#include "options/frmFontStyle.h"
+#include "options/frmFonts.h"
 #include "options/frmSelector.h"
 #include "platform/Pointer.h"
 #include "widgets/PictureButton.h"
@@ -63,6 +65,8 @@ frmControls::frmControls(AppState& state, const Pointer& pointer, frmSelector& s
     connectButtons();
     makeHoverTimers();
     selector_.setControls(*this);
+    fonts_.setControls(*this);
+    fontStyle_.setControls(*this);
 }
 
 void frmControls::buildBars()

@@ -2,6 +2,7 @@
 
 #include "raster/ColorValue.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -15,6 +16,11 @@ struct SurfaceFont {
     bool underline = false;
     bool strikeout = false;
 };
+
+// A font of exactly the family named, as the font catalogue lists it: the name is taken
+// whole (never split at commas), and a foundry in brackets ("C059 [UKWN]") picks that
+// foundry's face of the family.
+QFont familyFont(const QString& family);
 
 // A drawing surface with a persistent picture: the pixels (RGB32, inner size, 96 DPI)
 // and the drawing state that stays until something sets it again. Every operation

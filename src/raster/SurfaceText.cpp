@@ -15,7 +15,7 @@ namespace {
 
 QFont toQFont(const SurfaceFont& font)
 {
-    QFont f(font.name);
+    QFont f = familyFont(font.name);
     f.setPointSizeF(font.size > 0.0 ? font.size : 1.0);
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -43,6 +43,13 @@ int lineHeight(const QFontMetricsF& metrics)
 }
 
 } // namespace
+
+QFont familyFont(const QString& family)
+{
+    QFont font;
+    font.setFamilies({family});
+    return font;
+}
 
 void Surface::Print(const QString& text)
 {

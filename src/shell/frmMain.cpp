@@ -88,6 +88,8 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     selection_ = std::make_unique<ToolSelection>(state_, *tools_, *controls_, *topBar_, *coordsInfo_);
     selection_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
     selector_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
+    fonts_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
+    fontStyle_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
     controls_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
 
     CmdTimer_ = new QTimer(this);

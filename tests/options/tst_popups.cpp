@@ -22,6 +22,10 @@ private:
     {
         if (action == QLatin1String("fonts"))
             controls().ShowHideFonts();
+        else if (action.startsWith(QLatin1String("font")))
+            main().fonts().SelectFont(action.mid(4).toInt());
+        else if (action.startsWith(QLatin1String("style")) && action.size() > 5)
+            main().fontStyle().lblStyle_Click(action.mid(5).toInt());
         else if (action == QLatin1String("style"))
             controls().ShowHideFontStyle();
         else if (action.startsWith(QLatin1String("tool")))
@@ -81,6 +85,9 @@ private slots:
         QTest::newRow("same tool closes the slider") << QStringList{"tool6", "d2", "tool6"} << "none";
         QTest::newRow("tool closes the font list") << QStringList{"tool12", "fonts", "tool12"} << "none";
         QTest::newRow("tool closes style") << QStringList{"tool12", "style", "tool0"} << "none";
+        QTest::newRow("font choice closes the list") << QStringList{"fonts", "font1"} << "none";
+        QTest::newRow("style choice closes style") << QStringList{"style", "style3"} << "none";
+        QTest::newRow("choices leave the slider open") << QStringList{"d7", "font0", "style1"} << "slider 7";
         QTest::newRow("reopens after a tool change") << QStringList{"d2", "tool3", "d2"} << "slider 2";
     }
     void transitions()
