@@ -38,8 +38,10 @@ void listWindows(QMenu& menu, QAction* last, QMdiArea& area)
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* item = menu.addAction(caption);
         item->setObjectName(QStringLiteral("WindowList"));
-        item->setCheckable(true);
-        item->setChecked(window == area.currentSubWindow());
+        // Only the active window carries a check mark; the others show none.
+        const bool active = window == area.currentSubWindow();
+        item->setCheckable(active);
+        item->setChecked(active);
         QPointer<QMdiSubWindow> target = window;
         QObject::connect(item, &QAction::triggered, &area, [&area, target] {
             if (target)
