@@ -80,6 +80,7 @@ private slots:
         QVERIFY(deleted(about));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!s.main->isBlocked());
+        QTRY_COMPARE(QApplication::activeWindow(), s.main.get());
 
         QPointer<frmAbout> again = AboutTarnwick_Click(*s.main);
         QVERIFY(again && again->isVisible());
