@@ -7,6 +7,7 @@ class Processes;
 class ProgramFolder;
 class FontCatalogue;
 class Pointer;
+class UrlOpener;
 
 // The host-system services the program uses, handed to whoever needs them.
 // The real program uses the Qt implementations (QtPlatform); tests build fakes.
@@ -18,4 +19,5 @@ struct Platform {
     ProgramFolder* programFolder = nullptr;
     FontCatalogue* fonts = nullptr;
     Pointer* pointer = nullptr;
+    UrlOpener* urlOpener = nullptr;
 };

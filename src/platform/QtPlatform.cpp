@@ -22,5 +22,6 @@ Platform QtPlatform::platform()
     platform.programFolder = &programFolder_;
     platform.fonts = &fonts_;
     platform.pointer = &pointer_;
+    platform.urlOpener = &urlOpener_;
     return platform;
 }

@@ -8,6 +8,7 @@
 #include "platform/QtPointer.h"
 #include "platform/QtProcesses.h"
 #include "platform/QtPrompts.h"
+#include "platform/QtUrlOpener.h"
 
 // Owns the Qt implementations of the host-system services; platform() hands them out.
 // Needs a QApplication; lives as long as whatever it is handed to.
@@ -29,4 +30,5 @@ private:
     FixedProgramFolder programFolder_;
     QtFontCatalogue fonts_;
     QtPointer pointer_;
+    QtUrlOpener urlOpener_;
 };

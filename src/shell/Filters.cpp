@@ -32,6 +32,19 @@ QList<FilterProgram> ListFilterPrograms(const QString& folder)
     return programs;
 }
 
+QString FindFilterProgram(const ProgramFolder& folder, const QStringList& names)
+{
+    const QString filters = folder.folderPath(QStringLiteral("filters"));
+    if (filters.isEmpty())
+        return QString();
+    const QList<FilterProgram> programs = ListFilterPrograms(filters);
+    for (const QString& name : names)
+        for (const FilterProgram& program : programs)
+            if (program.fileName.compare(name, Qt::CaseInsensitive) == 0)
+                return program.fileName;
+    return QString();
+}
+
 void LoadFilters(const ProgramFolder& folder, MainMenus& menus)
 {
     const QString filters = folder.folderPath(QStringLiteral("filters"));

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class MainMenus;
 class ProgramFolder;
@@ -15,6 +16,10 @@ struct FilterProgram {
 // name without regard to case. A name's caption is its part before the first ".exe"
 // (in any letter case), first letter in upper case.
 QList<FilterProgram> ListFilterPrograms(const QString& folder);
+
+// The file name of the first of `names` that is a filter program of the program's filters
+// folder, the letter case not mattering; empty when there is none.
+QString FindFilterProgram(const ProgramFolder& folder, const QStringList& names);
 
 // Puts one Filters menu item per filter program of the program's filters folder; the
 // first takes over the item "Default". A missing filters folder leaves "Default" alone

@@ -20,6 +20,9 @@
 #include "shell/GreyscaleCommands.h"
 #include "shell/ImageCommands.h"
 #include "shell/ImageSizeCommand.h"
+#include "shell/InformationWindows.h"
+#include "shell/MenuStates.h"
+#include "shell/WindowMenu.h"
 #include "shell/MainToolFeedback.h"
 #include "shell/FrameLayout.h"
 #include "shell/MainMenus.h"
@@ -112,6 +115,9 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     imageSize_ = std::make_unique<ImageSizeCommand>(*documentArea_, *platform_.prompts);
     addGreyscaleMenuItems(*menus_, *greyscale_, *imageSize_);
     connectFilterItems(*this);
+    addWindowMenuItems(*this);
+    addInformationMenuItems(*this);
+    connectMenuStates(*this);
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);

@@ -9,7 +9,7 @@ namespace {
 bool complete(const Platform& platform)
 {
     return platform.prompts && platform.fileDialogs && platform.clipboard && platform.processes
-        && platform.programFolder && platform.fonts && platform.pointer;
+        && platform.programFolder && platform.fonts && platform.pointer && platform.urlOpener;
 }
 
 } // namespace

@@ -77,6 +77,7 @@ Platform FakePlatform::platform()
     platform.programFolder = &programFolder;
     platform.fonts = &fonts;
     platform.pointer = &pointer;
+    platform.urlOpener = &urlOpener;
     return platform;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Processes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
+#include "platform/UrlOpener.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -99,6 +100,18 @@ public:
     QPoint globalPosition() const override { return position; }
 };
 
+// Records every address it is handed; answers whether a browser started.
+class FakeUrlOpener : public UrlOpener {
+public:
+    bool starts = true;
+    QList<QUrl> opened;
+    bool open(const QUrl& address) override
+    {
+        opened.append(address);
+        return starts;
+    }
+};
+
 // All the fakes together, with a temporary program folder of the test's own.
 class FakePlatform {
 public:
@@ -121,6 +134,7 @@ public:
     FakeProcesses processes;
     FakeFonts fonts;
     FakePointer pointer;
+    FakeUrlOpener urlOpener;
 
 private:
     QTemporaryDir folder_; // made before programFolder, which points into it
