@@ -1,5 +1,7 @@
 #include "shell/Form1.h"
 
+#include "widgets/DialogTwips.h"
+
 #include <QPushButton>
 
 Form1::Form1(QWidget* parent)
@@ -8,8 +10,8 @@ Form1::Form1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Preferences"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(8445 / 15, 4455 / 15);
+    resize(twipsSize(8445, 4455));
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(6960 / 15, 3840 / 15, 1335 / 15, 375 / 15);
+    Command1->setGeometry(twips(6960, 3840, 1335, 375));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -71,5 +71,8 @@ void Cascade_Click(frmMain& main)
     Arrange(main.documentArea(), Arrangement::Cascade);
     const QString found = FindFilterProgram(*main.platform().programFolder,
                                             {QStringLiteral("filter.exe"), QStringLiteral("filter")});
-    ApplyFilter(main, found.isEmpty() ? QStringLiteral("filter.exe") : found);
+    // Arranging windows is what the user asked for: without the program there is nothing
+    // more to do and nothing to tell.
+    if (!found.isEmpty())
+        ApplyFilter(main, found);
 }

@@ -11,5 +11,5 @@ void addWindowMenuItems(frmMain& main);
 // Arranges the documents in cascade, then runs the filter program "filter.exe" (or
 // "filter", in any letter case) of the filters folder on the active document, as a
 // Filters menu item would. Without a document only the arrangement happens; without the
-// program the filter command says so and the picture stays as it was.
+// program nothing more happens.
 void Cascade_Click(frmMain& main);

@@ -1,16 +1,12 @@
 #include "shell/frmAbout.h"
 
+#include "widgets/DialogTwips.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
-
-// Places in pixels, from the window's design in twips (15 to the pixel).
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 QLabel* label(const QString& text, QWidget* parent, const QRect& place)
 {
@@ -40,7 +36,7 @@ frmAbout::frmAbout(QWidget* parent)
     setWindowTitle(QStringLiteral("About Tarnwick"));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(7845 / 15, 5775 / 15);
+    setFixedSize(twipsSize(7845, 5775));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

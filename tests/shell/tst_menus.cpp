@@ -277,7 +277,8 @@ private slots:
 
     // Cascade staggers the documents, then runs the filter program "filter.exe" (or
     // "filter", any letter case) on the active document; without the program or without
-    // a document the pictures stay as they were and the main window stays free.
+    // a document the pictures stay as they were, nothing is said and the main window
+    // stays free.
     void cascadeRunsTheFilter_data()
     {
         QTest::addColumn<QString>("program"); // "": none
@@ -323,7 +324,7 @@ private slots:
             const bool active = paint == ActiveDocument(s.area());
             QCOMPARE(paint->document().Buffer.image(), filtered && active ? result : picture);
         }
-        QCOMPARE(s.fake.prompts.calls.size(), document && !filtered ? 1 : 0);
+        QVERIFY(s.fake.prompts.calls.isEmpty());
     }
 
     // Below its commands the Window menu lists the open documents by caption, the active
