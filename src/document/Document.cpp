@@ -165,3 +165,25 @@ void Document::showCanvas()
     if (view_)
         view_->showCanvas();
 }
+
+QRect OverlayRect::inImage(double zoom) const
+{
+    const double toImage = 100.0 / zoom;
+    return QRect(toInt32(Left * toImage), toInt32(Top * toImage), toInt32(Width * toImage), toInt32(Height * toImage));
+}
+
+void Document::floatSelection(const OverlayRect& marquee, QPoint place, Surface pixels, Surface under)
+{
+    SelectArea = marquee;
+    SelectArea.Visible = true;
+    BufferSelected.image() = std::move(pixels.image());
+    BufferSelected.Left = place.x();
+    BufferSelected.Top = place.y();
+    SelectedBack.image() = std::move(under.image());
+    SelectedBack.BackColor = under.BackColor;
+    SelectedBack.Left = place.x();
+    SelectedBack.Top = place.y();
+    SelectionLeft = marquee.Left;
+    SelectionTop = marquee.Top;
+    selectionReplaced();
+}

@@ -26,6 +26,9 @@ struct OverlayRect {
     int Width = 0;
     int Height = 0;
     QRect rect() const { return QRect(Left, Top, Width, Height); }
+    // The rectangle in image pixels at a zoom in percent: each of its values times
+    // 100 / zoom, rounded half to even.
+    QRect inImage(double zoom) const;
 };
 
 // A line drawn over the canvas, in canvas pixels, both end points included.
@@ -132,6 +135,10 @@ public:
     // BufferSelected now holds a different selection (lifted, pasted, selected all): an
     // undo snapshot of the one before no longer belongs to it.
     void selectionReplaced() { ++selectionSerial_; }
+    // A new floating selection: the marquee shows at `marquee`, `pixels` float at `place`
+    // in the image, and `under` is what the image gets back where they move away from.
+    // The image itself is not touched and nothing is repainted.
+    void floatSelection(const OverlayRect& marquee, QPoint place, Surface pixels, Surface under);
 
     // Undo: one snapshot, remembered with the surface it came from and its size.
     void TakeUndoSnapshot();                      // of the edit target

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -98,7 +99,7 @@ void ClipboardCommands::Paste()
     marquee.Top = std::max(-canvas.y(), 0);
     marquee.Width = toInt32(bitmap.width() * zoom / 100.0);
     marquee.Height = toInt32(bitmap.height() * zoom / 100.0);
-    const QRect place = marqueeInImage(marquee, zoom);
+    const QRect place = marquee.inImage(zoom);
 
     // Pixels of what lies under the paste that the image does not reach get the
     // background colour.
@@ -114,20 +115,7 @@ void ClipboardCommands::Paste()
     Surface::BitBlt(pasted, 0, 0, place.width(), place.height(), picture, 0, 0);
     Surface::BitBlt(under, 0, 0, place.width(), place.height(), doc.Buffer, place.left(), place.top());
 
-    doc.SelectArea.Left = marquee.Left;
-    doc.SelectArea.Top = marquee.Top;
-    doc.SelectArea.Width = marquee.Width;
-    doc.SelectArea.Height = marquee.Height;
-    doc.BufferSelected.image() = pasted.image();
-    doc.BufferSelected.Left = place.left();
-    doc.BufferSelected.Top = place.top();
-    doc.SelectedBack.image() = under.image();
-    doc.SelectedBack.Left = place.left();
-    doc.SelectedBack.Top = place.top();
-    doc.SelectArea.Visible = true;
-    doc.SelectionLeft = marquee.Left;
-    doc.SelectionTop = marquee.Top;
-    doc.selectionReplaced();
+    doc.floatSelection(marquee, place.topLeft(), std::move(pasted), std::move(under));
     doc.Dirty = true;
     doc.RenderView();
 }

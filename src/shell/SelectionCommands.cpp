@@ -6,12 +6,7 @@
 #include "raster/Rounding.h"
 #include "shell/ActiveDocument.h"
 
-QRect marqueeInImage(const OverlayRect& marquee, double zoom)
-{
-    const double toImage = 100.0 / zoom;
-    return QRect(toInt32(marquee.Left * toImage), toInt32(marquee.Top * toImage), toInt32(marquee.Width * toImage),
-                 toInt32(marquee.Height * toImage));
-}
+#include <utility>
 
 void clearFloatingSelection(Document& doc, ColorValue background)
 {
@@ -38,29 +33,15 @@ void SelectionCommands::SelectAll()
     OverlayRect marquee;
     marquee.Width = doc.canvasInnerSize().width();
     marquee.Height = doc.canvasInnerSize().height();
-    const QRect place = marqueeInImage(marquee, zoom);
+    const QRect place = marquee.inImage(zoom);
 
     Surface lifted(place.width(), place.height());
-    const Surface under(place.width(), place.height(), state_.SelColor[1]);
+    Surface under(place.width(), place.height(), state_.SelColor[1]);
     if (lifted.size() != place.size() || under.size() != place.size())
         return; // no memory for a copy of the image
     Surface::BitBlt(lifted, 0, 0, place.width(), place.height(), doc.Buffer, place.left(), place.top());
 
-    doc.SelectArea.Left = marquee.Left;
-    doc.SelectArea.Top = marquee.Top;
-    doc.SelectArea.Width = marquee.Width;
-    doc.SelectArea.Height = marquee.Height;
-    doc.BufferSelected.image() = lifted.image();
-    doc.BufferSelected.Left = place.left();
-    doc.BufferSelected.Top = place.top();
-    doc.SelectedBack.image() = under.image();
-    doc.SelectedBack.BackColor = state_.SelColor[1];
-    doc.SelectedBack.Left = place.left();
-    doc.SelectedBack.Top = place.top();
-    doc.SelectionLeft = 0;
-    doc.SelectionTop = 0;
-    doc.SelectArea.Visible = true;
-    doc.selectionReplaced();
+    doc.floatSelection(marquee, place.topLeft(), std::move(lifted), std::move(under));
     doc.RefreshCanvas(); // shows the marquee; no pixel changed
 }
 

@@ -2,16 +2,9 @@
 
 #include "raster/ColorValue.h"
 
-#include <QRect>
-
 struct AppState;
-struct OverlayRect;
 class Document;
 class QMdiArea;
-
-// The marquee's rectangle in image pixels: left, top, width and height each times
-// 100 / zoom, rounded half to even.
-QRect marqueeInImage(const OverlayRect& marquee, double zoom);
 
 // Takes the undo snapshot of the image, fills the floating selection with the colour,
 // stamps it into the image and drops it; what lay under it is not put back. Marks the

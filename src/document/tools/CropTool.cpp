@@ -5,7 +5,6 @@
 #include "document/tools/RubberBand.h"
 #include "document/tools/ToolCases.h"
 #include "platform/Prompts.h"
-#include "raster/Rounding.h"
 
 #include <QRect>
 
@@ -25,11 +24,11 @@ void dropCropArea(Document& doc)
 // marked rectangle covers no whole pixel.
 QRect cropRectangle(const Document& doc, double zoom)
 {
-    const OverlayRect& band = doc.CropArea;
-    const int left = toInt32(band.Left * 100.0 / zoom);
-    const int top = toInt32(band.Top * 100.0 / zoom);
-    const int width = std::min(toInt32(band.Width * 100.0 / zoom), doc.Buffer.width() - left);
-    const int height = std::min(toInt32(band.Height * 100.0 / zoom), doc.Buffer.height() - top);
+    const QRect marked = doc.CropArea.inImage(zoom);
+    const int left = marked.left();
+    const int top = marked.top();
+    const int width = std::min(marked.width(), doc.Buffer.width() - left);
+    const int height = std::min(marked.height(), doc.Buffer.height() - top);
     if (left < 0 || top < 0 || width <= 0 || height <= 0)
         return {};
     return QRect(left, top, width, height);

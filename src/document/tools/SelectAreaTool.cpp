@@ -3,7 +3,8 @@
 #include "document/ToolEngine.h"
 #include "document/tools/RubberBand.h"
 #include "document/tools/ToolCases.h"
-#include "raster/Rounding.h"
+
+#include <utility>
 
 namespace {
 
@@ -18,33 +19,15 @@ void deselect(Document& doc)
 // is not touched: the hole shows once the selection moves away.
 void lift(Document& doc, ColorValue background, double zoom)
 {
-    const OverlayRect& marquee = doc.SelectArea;
-    const double toImage = 100.0 / zoom;
-    const int left = toInt32(marquee.Left * toImage);
-    const int top = toInt32(marquee.Top * toImage);
-    const int width = toInt32(marquee.Width * toImage);
-    const int height = toInt32(marquee.Height * toImage);
-    if (width <= 0 || height <= 0 || !doc.BufferSelected.resize(width, height)
-        || !doc.SelectedBack.resize(width, height)) {
+    const QRect place = doc.SelectArea.inImage(zoom);
+    Surface pixels(place.width(), place.height());
+    Surface under(place.width(), place.height(), background);
+    if (place.isEmpty() || pixels.size() != place.size() || under.size() != place.size()) {
         deselect(doc);
         return;
     }
-
-    PlacedSurface& selected = doc.BufferSelected;
-    selected.Cls();
-    selected.Left = left;
-    selected.Top = top;
-    Surface::BitBlt(selected, 0, 0, width, height, doc.Buffer, left, top);
-
-    PlacedSurface& back = doc.SelectedBack;
-    back.Left = left;
-    back.Top = top;
-    back.BackColor = background;
-    back.Cls();
-
-    doc.SelectionLeft = marquee.Left;
-    doc.SelectionTop = marquee.Top;
-    doc.selectionReplaced();
+    Surface::BitBlt(pixels, 0, 0, place.width(), place.height(), doc.Buffer, place.left(), place.top());
+    doc.floatSelection(doc.SelectArea, place.topLeft(), std::move(pixels), std::move(under));
 }
 
 } // namespace
