@@ -198,6 +198,22 @@ private slots:
         QCOMPARE(SwatchSlot(23), QPoint(36, 24));
     }
 
+    // The palette a new installation starts with: every line is a named swatch, so
+    // writing what was read gives the file back byte for byte.
+    void theShippedPaletteIsWellFormed()
+    {
+        QFile file(QStringLiteral(TARNWICK_SOURCE_DIR "/data/swatches/Default.swt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QList<SwatchEntry> swatches = ParseSwatchFile(bytes);
+        QVERIFY(!swatches.isEmpty());
+        for (const SwatchEntry& swatch : swatches) {
+            QVERIFY(!swatch.name.isEmpty());
+            QVERIFY(swatch.color >= 0 && swatch.color <= 0xFFFFFF);
+        }
+        QCOMPARE(SwatchFileText(swatches), bytes);
+    }
+
     void aMissingFileLeavesThePaletteEmpty()
     {
         Palette p;
