@@ -1,10 +1,5 @@
-#include "CodedImage.h"
+#include "CodedCanvas.h"
 #include "FakePlatform.h"
-#include "RecordingFeedback.h"
-#include "document/AppState.h"
-#include "document/CanvasMouse.h"
-#include "document/Document.h"
-#include "document/ToolEngine.h"
 
 #include <QTest>
 
@@ -12,69 +7,25 @@ Q_DECLARE_METATYPE(PromptAnswer)
 
 namespace {
 
-// Never produced by a coded image, whose green channel is 0.
-constexpr ColorValue Background = 0x00FF00;
-
-// A coded image in a document with the crop tool current, driven through the canvas's
-// mouse handlers and the real tool engine; the user's answers come from the fake prompts.
-struct Cropping {
-    Document doc;
-    AppState state;
+// A coded image in a document with the crop tool current; the user's answers come from
+// the fake prompts.
+struct Cropping : CodedCanvas {
     FakePrompts prompts;
-    RecordingFeedback feedback;
-    CanvasMouse mouse{doc, state};
 
-    Cropping(QSize image, double zoom, QSize window = QSize(600, 400))
+    Cropping(QSize image, double zoom, QSize window = QSize(600, 400)) : CodedCanvas(image, zoom, window)
     {
-        doc.Buffer = codedImage(image.width(), image.height());
-        doc.setViewGeometry(window, 16, 16);
-        doc.setZoomFactor(zoom);
         doc.RealignZoom(-1, -1);
         feedback.asked = &prompts;
-        mouse.setFeedback(&feedback);
         state.CurrentTool = ToolCrop;
-        state.SelColor[1] = Background;
-    }
-
-    // Canvas positions with the given tool; the last one is the release, and a move there
-    // comes before it.
-    void drag(int tool, const QList<QPoint>& path)
-    {
-        state.CurrentTool = tool;
-        mouse.MouseDown(Qt::LeftButton, path.first());
-        for (const QPoint& p : path.mid(1))
-            mouse.MouseMove(p);
-        mouse.MouseUp(Qt::LeftButton, path.last());
     }
 
     // A crop drag straight through the engine, from an unrounded press point in image
     // pixels to the image pixel `release`.
     void cropFrom(QPointF press, QPoint release)
     {
-        state.CurrentTool = ToolCrop;
-        doc.Buffer.CurrentX = static_cast<float>(press.x());
-        doc.Buffer.CurrentY = static_cast<float>(press.y());
-        const double zoom = doc.GetZoomFactor();
-        ApplyTool(doc, state, static_cast<int>(press.x()), static_cast<int>(press.y()), zoom, true, &feedback);
-        ApplyTool(doc, state, release.x(), release.y(), zoom, true, &feedback);
-        ApplyTool(doc, state, release.x(), release.y(), zoom, false, &feedback);
+        engineDrag(ToolCrop, press, {QPoint(static_cast<int>(press.x()), static_cast<int>(press.y())), release});
     }
 };
-
-bool sameImage(const Surface& a, const Surface& b)
-{
-    return a.size() == b.size() && a.image() == b.image();
-}
-
-// The block of a coded image that a rectangle covers.
-Surface codedBlock(const QRect& r)
-{
-    Surface s(r.width(), r.height());
-    for (int y = 0; y < r.height(); ++y)
-        for (int x = 0; x < r.width(); ++x)
-            s.SetPixelV(x, y, coded(r.left() + x, r.top() + y));
-    return s;
-}
 
 } // namespace
 
@@ -244,7 +195,7 @@ private slots:
         if (floating) {
             c.drag(ToolSelectArea, {{2, 2}, {8, 6}});
             c.drag(ToolCursor, {{3, 3}, {23, 13}}); // now at (22, 12), a hole at (2, 2)
-            shown.fillRect(QRect(2, 2, 6, 4), Background);
+            shown.fillRect(QRect(2, 2, 6, 4), CodedBackground);
             Surface::BitBlt(shown, 22, 12, 6, 4, codedImage(40, 30), 2, 2);
             QVERIFY(c.doc.SelectArea.Visible);
             QVERIFY(sameImage(c.doc.Buffer, shown));

@@ -1,3 +1,4 @@
+#include "FloatColour.h"
 #include "document/AppState.h"
 #include "document/Document.h"
 #include "document/ToolEngine.h"
@@ -54,11 +55,7 @@ struct Dabs {
 
     void floatSelection(QRect rect, ColorValue colour)
     {
-        doc.BufferSelected = PlacedSurface(rect.width(), rect.height(), colour);
-        doc.BufferSelected.Left = rect.left();
-        doc.BufferSelected.Top = rect.top();
-        doc.SelectArea.Visible = true;
-        doc.RenderView();
+        floatColour(doc, rect, colour);
     }
 };
 

@@ -9,12 +9,6 @@
 
 namespace {
 
-
-bool sameImage(const Surface& a, const Surface& b)
-{
-    return a.size() == b.size() && a.image() == b.image();
-}
-
 // A floating selection of w x h in one colour at (left, top), with its marquee shown.
 void floatSelection(Document& doc, int left, int top, int w, int h, ColorValue colour)
 {

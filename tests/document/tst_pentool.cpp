@@ -1,3 +1,4 @@
+#include "FloatColour.h"
 #include "document/AppState.h"
 #include "document/CanvasMouse.h"
 #include "document/Document.h"
@@ -40,11 +41,7 @@ struct Pen {
     // A floating selection of w x h in one colour at (left, top).
     void floatSelection(int left, int top, int w, int h, ColorValue colour)
     {
-        doc.BufferSelected = PlacedSurface(w, h, colour);
-        doc.BufferSelected.Left = left;
-        doc.BufferSelected.Top = top;
-        doc.SelectArea.Visible = true;
-        doc.RenderView();
+        floatColour(doc, QRect(left, top, w, h), colour);
     }
 };
 

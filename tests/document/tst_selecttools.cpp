@@ -1,15 +1,8 @@
-#include "CodedImage.h"
-#include "document/AppState.h"
-#include "document/CanvasMouse.h"
-#include "document/Document.h"
-#include "document/ToolEngine.h"
+#include "CodedCanvas.h"
 
 #include <QTest>
 
 namespace {
-
-// Never produced by a coded image, whose green channel is 0.
-constexpr ColorValue Background = 0x00FF00;
 
 class CountingView : public DocumentView {
 public:
@@ -18,60 +11,15 @@ public:
     void captionChanged() override {}
 };
 
-// A coded image in a document, driven through the canvas's mouse handlers and the real
-// tool engine.
-struct Selecting {
-    Document doc;
-    AppState state;
+// A coded image in a document whose canvas repaints are counted.
+struct Selecting : CodedCanvas {
     CountingView view;
-    CanvasMouse mouse{doc, state};
 
-    Selecting(QSize image, double zoom)
-    {
-        doc.Buffer = codedImage(image.width(), image.height());
-        doc.setView(&view);
-        doc.setViewGeometry(QSize(600, 400), 16, 16);
-        doc.setZoomFactor(zoom);
-        state.SelColor[1] = Background;
-    }
-
-    // Canvas positions with the given tool; the last one is the release, and a move there
-    // comes before it.
-    void drag(int tool, const QList<QPoint>& path)
-    {
-        state.CurrentTool = tool;
-        mouse.MouseDown(Qt::LeftButton, path.first());
-        for (const QPoint& p : path.mid(1))
-            mouse.MouseMove(p);
-        mouse.MouseUp(Qt::LeftButton, path.last());
-    }
+    Selecting(QSize image, double zoom) : CodedCanvas(image, zoom) { doc.setView(&view); }
 
     // A select drag straight through the engine, from an unrounded press point to (x, y).
-    void selectFrom(QPointF press, QPoint release)
-    {
-        state.CurrentTool = ToolSelectArea;
-        doc.Buffer.CurrentX = static_cast<float>(press.x());
-        doc.Buffer.CurrentY = static_cast<float>(press.y());
-        const double zoom = doc.GetZoomFactor();
-        ApplyTool(doc, state, release.x(), release.y(), zoom, true);
-        ApplyTool(doc, state, release.x(), release.y(), zoom, false);
-    }
+    void selectFrom(QPointF press, QPoint release) { engineDrag(ToolSelectArea, press, {release}); }
 };
-
-bool sameImage(const Surface& a, const Surface& b)
-{
-    return a.size() == b.size() && a.image() == b.image();
-}
-
-// The block of a coded image that a rectangle covers.
-Surface codedBlock(const QRect& r)
-{
-    Surface s(r.width(), r.height());
-    for (int y = 0; y < r.height(); ++y)
-        for (int x = 0; x < r.width(); ++x)
-            s.SetPixelV(x, y, coded(r.left() + x, r.top() + y));
-    return s;
-}
 
 } // namespace
 
@@ -122,7 +70,7 @@ private slots:
         QCOMPARE(s.doc.BufferSelected.rect(), lifted);
         QVERIFY(sameImage(s.doc.BufferSelected, codedBlock(lifted)));
         QCOMPARE(s.doc.SelectedBack.rect(), lifted);
-        QVERIFY(sameImage(s.doc.SelectedBack, Surface(lifted.width(), lifted.height(), Background)));
+        QVERIFY(sameImage(s.doc.SelectedBack, Surface(lifted.width(), lifted.height(), CodedBackground)));
         QCOMPARE(QPoint(s.doc.SelectionLeft, s.doc.SelectionTop), marquee.topLeft());
         QVERIFY(sameImage(s.doc.Buffer, original));
     }
@@ -170,7 +118,7 @@ private slots:
         if (lifted.isEmpty()) {
             QCOMPARE(s.doc.BufferSelected.rect(), before.rect());
             QVERIFY(sameImage(s.doc.BufferSelected, before));
-            QVERIFY(sameImage(s.doc.SelectedBack, Surface(6, 4, Background)));
+            QVERIFY(sameImage(s.doc.SelectedBack, Surface(6, 4, CodedBackground)));
             QCOMPARE(QPoint(s.doc.SelectionLeft, s.doc.SelectionTop), settled);
         } else {
             QCOMPARE(s.doc.BufferSelected.rect(), lifted);
@@ -215,7 +163,7 @@ private slots:
         QCOMPARE(s.doc.SelectedBack.rect(), QRect(20, 10, 20, 10));
 
         Surface expected = codedImage(60, 40);
-        expected.fillRect(QRect(10, 10, 20, 10), Background);
+        expected.fillRect(QRect(10, 10, 20, 10), CodedBackground);
         Surface::BitBlt(expected, 20, 10, 20, 10, codedImage(60, 40), 10, 10);
         QVERIFY(sameImage(s.doc.Buffer, expected));
     }
@@ -233,7 +181,7 @@ private slots:
         QCOMPARE(s.doc.BufferSelected.rect(), QRect(35, 12, 10, 10));
         QVERIFY(sameImage(s.doc.BufferSelected, lifted));
         Surface expected = codedImage(40, 30);
-        expected.fillRect(QRect(30, 10, 10, 10), Background);
+        expected.fillRect(QRect(30, 10, 10, 10), CodedBackground);
         Surface::BitBlt(expected, 35, 12, 5, 10, lifted, 0, 0);
         QVERIFY(sameImage(s.doc.Buffer, expected));
 
@@ -267,7 +215,7 @@ private slots:
         QCOMPARE(s.doc.BufferSelected.rect(), QRect(20, 10, 10, 10));
         QCOMPARE(s.doc.BufferSelected.GetPixel(2, 2), coded(2, 2)); // the dropped selection's
         QCOMPARE(s.doc.BufferSelected.GetPixel(9, 9), coded(29, 19));
-        QCOMPARE(s.doc.Buffer.GetPixel(2, 2), Background);
+        QCOMPARE(s.doc.Buffer.GetPixel(2, 2), CodedBackground);
         QCOMPARE(s.doc.Buffer.GetPixel(22, 12), coded(2, 2));
 
         const Surface image = s.doc.Buffer;

@@ -55,3 +55,14 @@ public:
     // Runs while the splash shows each status text.
     std::function<void(const QString&)> onStatus;
 };
+
+// Started with an empty filters folder and one swatch.
+struct ReadyShell : StartedShell {
+    ReadyShell()
+    {
+        fake.makeFolder(QStringLiteral("filters"));
+        writeSwatches("255 Red\r\n");
+        start();
+    }
+    frmMain& window() { return *main; }
+};

@@ -1,5 +1,6 @@
 #include "CodedImage.h"
 #include "FakePlatform.h"
+#include "MenuItems.h"
 #include "ShellFixture.h"
 
 #include "document/AppState.h"
@@ -71,6 +72,7 @@ struct Shell {
     std::unique_ptr<ClipboardCommands> clipboard;
     std::unique_ptr<SelectionCommands> selection;
     frmPaint* paint = nullptr;
+    QImage opened; // the document's image as it opened
 
     explicit Shell(QSize image = QSize(60, 40))
     {
@@ -87,9 +89,11 @@ struct Shell {
         clipboard = std::make_unique<ClipboardCommands>(*area, state, fake.platform(), *files, clipBoardTemp,
                                                         *focusTarget);
         selection = std::make_unique<SelectionCommands>(*area, state);
-        if (!image.isEmpty())
+        if (!image.isEmpty()) {
             paint = files->createDocument(QStringLiteral("Coded"), codedImage(image.width(), image.height()),
                                           QString());
+            opened = doc().Buffer.image().copy();
+        }
     }
 
     Document& doc() { return paint->document(); }
@@ -100,6 +104,25 @@ struct Shell {
         doc().setZoomFactor(zoom);
         doc().RealignZoom(-1, -1);
         doc().scrollTo(scroll.x(), scroll.y());
+    }
+
+    // Puts a picture of the given size on the clipboard and pastes it; returns the picture.
+    QImage paste(QSize size)
+    {
+        const QImage picture = pastePicture(size.width(), size.height());
+        fake.clipboard.content = picture;
+        clipboard->Paste();
+        return picture;
+    }
+
+    // After a command that dropped the selection: the document is marked changed, and Undo
+    // brings back the image `seen`, with no selection shown.
+    void verifyChangedAndUndoneTo(const QImage& seen)
+    {
+        QVERIFY(doc().Dirty);
+        edit->Undo();
+        QCOMPARE(doc().Buffer.image(), seen);
+        QVERIFY(!doc().SelectArea.Visible);
     }
 
     // A press, a move and a release with the given tool, at image points of an unscrolled
@@ -206,19 +229,16 @@ private slots:
     {
         Shell shell;
         Document& doc = shell.doc();
-        const QImage original = doc.Buffer.image().copy();
         shell.state.SelectorSettings[4].Value = 1;
         shell.drag(ToolPen, QPoint(30, 30), QPoint(40, 30));
-        QVERIFY(doc.Buffer.image() != original);
-        const QImage picture = pastePicture(10, 8);
-        shell.fake.clipboard.content = picture;
-        shell.clipboard->Paste();
+        QVERIFY(doc.Buffer.image() != shell.opened);
+        const QImage picture = shell.paste(QSize(10, 8));
 
         shell.edit->Undo();
 
         QVERIFY(doc.SelectArea.Visible);
         QCOMPARE(doc.SelectArea.rect(), QRect(0, 0, 10, 8));
-        QCOMPARE(doc.Buffer.image(), stamped(original, picture, QPoint(0, 0)));
+        QCOMPARE(doc.Buffer.image(), stamped(shell.opened, picture, QPoint(0, 0)));
     }
 
     // Dragging a pasted picture away brings back the image under its first place.
@@ -226,15 +246,12 @@ private slots:
     {
         Shell shell;
         Document& doc = shell.doc();
-        const QImage original = doc.Buffer.image().copy();
-        const QImage picture = pastePicture(10, 8);
-        shell.fake.clipboard.content = picture;
-        shell.clipboard->Paste();
+        const QImage picture = shell.paste(QSize(10, 8));
 
         shell.drag(ToolCursor, QPoint(2, 2), QPoint(22, 12));
 
         QCOMPARE(doc.BufferSelected.rect(), QRect(20, 10, 10, 8));
-        QCOMPARE(doc.Buffer.image(), stamped(original, picture, QPoint(20, 10)));
+        QCOMPARE(doc.Buffer.image(), stamped(shell.opened, picture, QPoint(20, 10)));
     }
 
     // Cut puts the selection on the clipboard and leaves the background colour in its
@@ -243,10 +260,7 @@ private slots:
     {
         Shell shell;
         Document& doc = shell.doc();
-        const QImage original = doc.Buffer.image().copy();
-        const QImage picture = pastePicture(10, 8);
-        shell.fake.clipboard.content = picture;
-        shell.clipboard->Paste();
+        const QImage picture = shell.paste(QSize(10, 8));
         shell.drag(ToolCursor, QPoint(2, 2), QPoint(22, 12));
         const QImage seen = doc.Buffer.image().copy();
         doc.SetDirtyFalse();
@@ -256,11 +270,8 @@ private slots:
 
         QCOMPARE(shell.fake.clipboard.content, picture);
         QVERIFY(!doc.SelectArea.Visible);
-        QCOMPARE(doc.Buffer.image(), filled(original, QRect(20, 10, 10, 8), Background));
-        QVERIFY(doc.Dirty);
-        shell.edit->Undo();
-        QCOMPARE(doc.Buffer.image(), seen);
-        QVERIFY(!doc.SelectArea.Visible);
+        QCOMPARE(doc.Buffer.image(), filled(shell.opened, QRect(20, 10, 10, 8), Background));
+        shell.verifyChangedAndUndoneTo(seen);
     }
 
     // Copy leaves the document as it was; the paste floats a second copy at the visible
@@ -394,12 +405,11 @@ private slots:
     {
         Shell shell;
         Document& doc = shell.doc();
-        const QImage original = doc.Buffer.image().copy();
         shell.selection->SelectAll();
         shell.drag(ToolCursor, QPoint(20, 20), QPoint(30, 30));
 
         QImage expected = Surface(60, 40, Background).image();
-        expected = stamped(expected, original, QPoint(10, 10));
+        expected = stamped(expected, shell.opened, QPoint(10, 10));
         QCOMPARE(doc.Buffer.image(), expected);
     }
 
@@ -424,8 +434,7 @@ private slots:
         if (how == QStringLiteral("select all")) {
             shell.selection->SelectAll();
         } else if (how == QStringLiteral("paste")) {
-            shell.fake.clipboard.content = pastePicture(10, 8);
-            shell.clipboard->Paste();
+            shell.paste(QSize(10, 8));
         } else {
             shell.drag(ToolSelectArea, QPoint(20, 10), QPoint(30, 18));
             shell.drag(ToolCursor, QPoint(22, 12), QPoint(42, 22));
@@ -438,10 +447,7 @@ private slots:
 
         QVERIFY(!doc.SelectArea.Visible);
         QCOMPARE(doc.Buffer.image(), filled(seen, rect, Red));
-        QVERIFY(doc.Dirty);
-        shell.edit->Undo();
-        QCOMPARE(doc.Buffer.image(), seen);
-        QVERIFY(!doc.SelectArea.Visible);
+        shell.verifyChangedAndUndoneTo(seen);
     }
 
     // With no selection shown Cut, Copy and Clear Selection leave the clipboard, the image,
@@ -491,17 +497,10 @@ private slots:
     // their keys.
     void editMenu()
     {
-        StartedShell shell;
-        shell.fake.makeFolder(QStringLiteral("filters"));
-        shell.writeSwatches("255 Red\r\n");
-        shell.start();
-        frmMain& main = *shell.main;
+        ReadyShell shell;
+        frmMain& main = shell.window();
         const QMenu& menu = *main.menus().Edit;
-        QStringList items;
-        for (const QAction* action : menu.actions())
-            items << (action->isSeparator() ? QStringLiteral("-")
-                                            : action->objectName() + QLatin1Char('|') + action->text()
-                                                  + QLatin1Char('|') + action->shortcut().toString());
+        const QStringList items = namedItemsOf(menu);
         const QStringList expected{"Undo|&Undo|Ctrl+Z",
                                    "-",
                                    "Cut|&Cut|Ctrl+X",

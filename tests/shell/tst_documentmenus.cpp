@@ -1,3 +1,4 @@
+#include "MenuItems.h"
 #include "ShellFixture.h"
 
 #include "document/PaintCanvas.h"
@@ -16,30 +17,10 @@
 
 namespace {
 
-// Caption and shortcut of each item, "-" for a separator.
-QStringList itemsOf(const QMenu& menu)
-{
-    QStringList items;
-    for (const QAction* action : menu.actions())
-        items << (action->isSeparator() ? QStringLiteral("-")
-                                        : action->text() + QLatin1Char('|') + action->shortcut().toString());
-    return items;
-}
-
 QAction* item(const QMenu& menu, const QString& name)
 {
     return menu.findChild<QAction*>(name);
 }
-
-struct Started : StartedShell {
-    Started()
-    {
-        fake.makeFolder(QStringLiteral("filters"));
-        writeSwatches("255 Red\r\n");
-        start();
-    }
-    frmMain& window() { return *main; }
-};
 
 } // namespace
 
@@ -48,7 +29,7 @@ class TestDocumentMenus : public QObject {
 private slots:
     void fileAndEditItems()
     {
-        Started shell;
+        ReadyShell shell;
         const MainMenus& menus = shell.window().menus();
         const QStringList file{"&New...|Ctrl+N", "&Open...|Ctrl+O", "-", "&Save...|Ctrl+S", "Save &As...|Ctrl+D",
                                "Print|", "-", "&Close|Ctrl+W", "-", "E&xit|Ctrl+Q"};
@@ -60,7 +41,7 @@ private slots:
     // New from the menu, a letter key on the new document, Undo, then Exit asks about it.
     void mainRoad()
     {
-        Started shell;
+        ReadyShell shell;
         frmMain& main = shell.window();
         item(*main.menus().File, QStringLiteral("NewImage"))->trigger();
         frmNew& dialog = main.files().newImageDialog();
@@ -94,7 +75,7 @@ private slots:
     // read-outs and the magnifier bar, and the pen draws where the pointer is.
     void canvasReportsToTheMainWindow()
     {
-        Started shell;
+        ReadyShell shell;
         frmMain& main = shell.window();
         item(*main.menus().File, QStringLiteral("NewImage"))->trigger();
         main.files().newImageDialog().accept();

@@ -1,6 +1,7 @@
 #include "CodedImage.h"
 #include "DocumentArea.h"
 #include "FakePlatform.h"
+#include "MenuItems.h"
 #include "ShellFixture.h"
 
 #include "document/AppState.h"
@@ -173,17 +174,10 @@ private slots:
     // act on the active one when there is one; Ctrl+I inverts.
     void imageMenu()
     {
-        StartedShell shell;
-        shell.fake.makeFolder(QStringLiteral("filters"));
-        shell.writeSwatches("255 Red\r\n");
-        shell.start();
-        frmMain& main = *shell.main;
+        ReadyShell shell;
+        frmMain& main = shell.window();
         QMenu& menu = *main.menus().Image;
-        QStringList items;
-        for (const QAction* action : menu.actions())
-            items << (action->isSeparator() ? QStringLiteral("-")
-                                            : action->text() + QLatin1Char('|') + action->shortcut().toString());
-        QCOMPARE(items.mid(0, 4), (QStringList{"Flip &Horizontal|", "Flip &Vertical|", "-", "&Invert Image|Ctrl+I"}));
+        QCOMPARE(itemsOf(menu).mid(0, 4), (QStringList{"Flip &Horizontal|", "Flip &Vertical|", "-", "&Invert Image|Ctrl+I"}));
         QVERIFY(menu.menuAction()->isVisible());
 
         const QStringList names{"FlipHorizontal", "FlipVertical", "InvertImage"};

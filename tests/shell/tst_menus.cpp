@@ -1,5 +1,6 @@
 #include "CodedImage.h"
 #include "FakePlatform.h"
+#include "MenuItems.h"
 
 #include "document/AppState.h"
 #include "document/frmPaint.h"
@@ -32,16 +33,6 @@ QAction* item(const QMenu& menu, const QString& name)
         if (action->objectName() == name)
             return action;
     return nullptr;
-}
-
-// Caption and shortcut of each item, "-" for a separator.
-QStringList itemsOf(const QMenu& menu)
-{
-    QStringList items;
-    for (const QAction* action : menu.actions())
-        items << (action->isSeparator() ? QStringLiteral("-")
-                                        : action->text() + QLatin1Char('|') + action->shortcut().toString());
-    return items;
 }
 
 // The names of the menu's enabled items.

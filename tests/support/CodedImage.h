@@ -17,3 +17,19 @@ inline Surface codedImage(int width, int height)
             s.SetPixelV(x, y, coded(x, y));
     return s;
 }
+
+// The block of a coded image that a rectangle covers.
+inline Surface codedBlock(const QRect& r)
+{
+    Surface s(r.width(), r.height());
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            s.SetPixelV(x, y, coded(r.left() + x, r.top() + y));
+    return s;
+}
+
+// The same size and the same pixels.
+inline bool sameImage(const Surface& a, const Surface& b)
+{
+    return a.size() == b.size() && a.image() == b.image();
+}
