@@ -71,12 +71,10 @@ void CropTool(const ToolCall& call)
 {
     Document& doc = call.doc;
     doc.SelectArea.Visible = false;
-    if (call.ButtonHeld) {
-        stretchRubberBand(doc.CropArea, doc, call.X, call.Y, call.Zoom);
-        doc.RefreshCanvas();
+    const MarqueeStep step = followMarquee(doc.CropArea, call);
+    if (step == MarqueeStep::Stretched)
         return;
-    }
-    const QRect crop = draggedFromPress(doc, call.X, call.Y) ? cropRectangle(doc, call.Zoom) : QRect();
+    const QRect crop = step == MarqueeStep::Dragged ? cropRectangle(doc, call.Zoom) : QRect();
     if (crop.isEmpty() || !confirmed(call)) {
         dropCropArea(doc);
         return;

@@ -1,6 +1,7 @@
 #include "document/tools/RubberBand.h"
 
 #include "document/Document.h"
+#include "document/ToolEngine.h"
 #include "raster/Rounding.h"
 
 #include <algorithm>
@@ -40,4 +41,14 @@ bool draggedFromPress(const Document& doc, int x, int y)
     const double px = doc.Buffer.CurrentX;
     const double py = doc.Buffer.CurrentY;
     return px > x + 1 || px < x - 1 || py > y + 1 || py < y - 1;
+}
+
+MarqueeStep followMarquee(OverlayRect& band, const ToolCall& call)
+{
+    if (call.ButtonHeld) {
+        stretchRubberBand(band, call.doc, call.X, call.Y, call.Zoom);
+        call.doc.RefreshCanvas();
+        return MarqueeStep::Stretched;
+    }
+    return draggedFromPress(call.doc, call.X, call.Y) ? MarqueeStep::Dragged : MarqueeStep::Clicked;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 struct OverlayRect;
+struct ToolCall;
 class Document;
 
 // Stretches a marquee from the press point (the image's current position, unrounded) to the
@@ -11,3 +12,14 @@ void stretchRubberBand(OverlayRect& band, const Document& doc, int x, int y, dou
 
 // The press point lies more than one image pixel from (x, y) on either axis.
 bool draggedFromPress(const Document& doc, int x, int y);
+
+// Where a marquee tool's call leaves its marquee.
+enum class MarqueeStep {
+    Stretched, // the button is held: the marquee follows the pointer and shows
+    Clicked,   // released within one image pixel of the press
+    Dragged,   // released after a drag
+};
+
+// The course the marquee tools share: while the button is held `band` is stretched to the
+// pointer and the canvas repainted; at the release the press point tells a click from a drag.
+MarqueeStep followMarquee(OverlayRect& band, const ToolCall& call);

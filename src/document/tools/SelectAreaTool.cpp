@@ -39,14 +39,14 @@ void SelectAreaTool(const ToolCall& call)
 {
     Document& doc = call.doc;
     doc.CropArea.Visible = false;
-    if (call.ButtonHeld) {
-        stretchRubberBand(doc.SelectArea, doc, call.X, call.Y, call.Zoom);
-        doc.RefreshCanvas();
+    switch (followMarquee(doc.SelectArea, call)) {
+    case MarqueeStep::Stretched:
         return;
-    }
-    if (!draggedFromPress(doc, call.X, call.Y)) {
+    case MarqueeStep::Clicked:
         deselect(doc);
         return;
+    case MarqueeStep::Dragged:
+        lift(doc, call.state.SelColor[1], call.Zoom);
+        return;
     }
-    lift(doc, call.state.SelColor[1], call.Zoom);
 }
