@@ -12,6 +12,15 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+// The pixel under the pointer.
+QPoint pixelAt(const QPointF& position)
+{
+    return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
+}
+}
 
 FontScroll::FontScroll(frmFonts& list, QWidget* parent) : QWidget(parent), list_(list)
 {
@@ -74,7 +83,7 @@ void FontScroll::paintEntry(QPainter& painter, int i)
 
 void FontScroll::mouseMoveEvent(QMouseEvent* event)
 {
-    const int i = list_.layout().entryAt(static_cast<int>(event->position().y()));
+    const int i = list_.layout().entryAt(pixelAt(event->position()).y());
     if (i >= 0)
         list_.HighlightFont(i);
 }
@@ -82,7 +91,7 @@ void FontScroll::mouseMoveEvent(QMouseEvent* event)
 void FontScroll::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        pressedEntry_ = list_.layout().entryAt(static_cast<int>(event->position().y()));
+        pressedEntry_ = list_.layout().entryAt(pixelAt(event->position()).y());
 }
 
 // A click: the left button goes down and up on the same entry.
@@ -93,8 +102,9 @@ void FontScroll::mouseReleaseEvent(QMouseEvent* event)
     const int pressed = pressedEntry_;
     pressedEntry_ = -1;
     // Only where the frame shows the list: the rest of it lies hidden above and below.
-    const bool inside = parentWidget()->rect().contains(mapToParent(event->position().toPoint()));
-    if (inside && pressed >= 0 && list_.layout().entryAt(static_cast<int>(event->position().y())) == pressed)
+    const QPoint at = pixelAt(event->position());
+    const bool inside = parentWidget()->rect().contains(mapToParent(at));
+    if (inside && pressed >= 0 && list_.layout().entryAt(at.y()) == pressed)
         list_.SelectFont(pressed);
 }
 

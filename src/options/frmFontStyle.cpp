@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <cmath>
+
 namespace {
 void paintEntry(QLabel& label, bool lit)
 {
@@ -129,7 +131,9 @@ bool frmFontStyle::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             break;
-        const bool same = pressedEntry_ == i && lblStyle(i).rect().contains(mouse->position().toPoint());
+        const QPoint at(static_cast<int>(std::floor(mouse->position().x())),
+                        static_cast<int>(std::floor(mouse->position().y())));
+        const bool same = pressedEntry_ == i && lblStyle(i).rect().contains(at);
         pressedEntry_ = -1;
         if (same)
             lblStyle_Click(i);

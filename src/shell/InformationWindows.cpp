@@ -44,7 +44,13 @@ frmAbout* AboutTarnwick_Click(frmMain& main)
 
 Form1* Preferences_Click(frmMain& main)
 {
-    auto* preferences = new Form1(&main);
+    // One Preferences window: while it is up, choosing the command again brings it forward.
+    Form1* preferences = nullptr;
+    for (Form1* open : main.findChildren<Form1*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!open->isHidden())
+            preferences = open;
+    if (!preferences)
+        preferences = new Form1(&main);
     preferences->show();
     preferences->raise();
     preferences->activateWindow();

@@ -15,7 +15,8 @@ void addInformationMenuItems(frmMain& main);
 // Opens a new About window, window-modal over the main window.
 frmAbout* AboutTarnwick_Click(frmMain& main);
 
-// Opens a new Preferences window beside the main window, which stays free to use.
+// Shows the Preferences window beside the main window, which stays free to use: a new
+// one, or the one already up, brought forward.
 Form1* Preferences_Click(frmMain& main);
 
 // Hands the homepage's address to the browser without waiting; when no browser starts

@@ -275,6 +275,33 @@ private slots:
             QVERIFY(paint.TextInput->width() > plain.width());
     }
 
+    // A click chooses only when the pointer comes up over a pixel of the entry it went down
+    // on: a position is in the pixel it falls in, never rounded to the next one.
+    void clickNearAnEdge_data()
+    {
+        QTest::addColumn<bool>("styleBox");
+        QTest::addColumn<QPointF>("release");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("style, in the last pixel column") << true << QPointF(112.6, 6) << true;
+        QTest::newRow("style, right of the entry") << true << QPointF(113.0, 6) << false;
+        QTest::newRow("font list, in the first pixel row") << false << QPointF(20, 0.6) << true;
+        QTest::newRow("font list, just above the list") << false << QPointF(20, -0.4) << false;
+    }
+    void clickNearAnEdge()
+    {
+        QFETCH(bool, styleBox);
+        QFETCH(QPointF, release);
+        QFETCH(bool, chosen);
+        shell_ = startWithFonts({"Alpha Sans", "beta serif"});
+        QWidget& target = styleBox ? static_cast<QWidget&>(styles().lblStyle(1)) : fonts().FontScroll();
+        styleBox ? controls().ShowHideFontStyle() : controls().ShowHideFonts();
+        sendMouse(target, QEvent::MouseButtonPress, QPointF(10, 4), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(target, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(styleBox ? controls().FontStyleShown : controls().FontsShown, !chosen);
+        if (styleBox)
+            QCOMPARE(controls().lblFontStyle().text(), chosen ? QStringLiteral(" Bold") : QStringLiteral(" Normal"));
+    }
+
     // The style highlight starts on " Normal" without showing it, so pointing at " Normal"
     // first lights nothing.
     void styleHover_data()

@@ -109,8 +109,8 @@ private slots:
         QVERIFY(deleted(about));
     }
 
-    // The Preferences window blocks nothing, closes by its OK button and does not keep
-    // the main window from closing.
+    // The Preferences window blocks nothing, closes by its OK button, is one window however
+    // often it is chosen, and does not keep the main window from closing.
     void preferencesBlockNothing()
     {
         Shell s;
@@ -127,9 +127,11 @@ private slots:
         QTest::mouseClick(preferences->Command1, Qt::LeftButton);
         QVERIFY(deleted(preferences));
 
-        Preferences_Click(*s.main);
-        Preferences_Click(*s.main);
-        QCOMPARE(s.main->findChildren<Form1*>().size(), 2);
+        // Choosing it again while it is up brings the same window forward.
+        QPointer<Form1> reopened = Preferences_Click(*s.main);
+        QVERIFY(reopened);
+        QCOMPARE(Preferences_Click(*s.main), reopened.data());
+        QCOMPARE(s.main->findChildren<Form1*>(), QList<Form1*>{reopened.data()});
         QVERIFY(s.main->close());
         QCOMPARE(s.programEnds, 1);
     }
