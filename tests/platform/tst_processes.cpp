@@ -78,22 +78,33 @@ private slots:
         QVERIFY(!QFile::exists(fake.folder() + QStringLiteral("/x")));
     }
 
+    // The program ends only once a timer of ours has run during the wait and left a file
+    // for it to see; a wait that blocked the event loop would keep it waiting until it
+    // gives up with exit code 3.
     void eventsRunWhileWaitingWithoutSpinning()
     {
         FakePlatform fake;
-        const QString program = fake.makeScript(QStringLiteral("filters/slow.exe"), "#!/bin/sh\nsleep 0.5\n");
-        int ticks = 0;
-        QTimer timer;
-        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
-        timer.start(20);
+        const QString program = fake.makeScript(QStringLiteral("filters/waits.exe"),
+                                                "#!/bin/sh\n"
+                                                "i=0\n"
+                                                "while [ ! -e \"$1\" ]; do\n"
+                                                "  i=$((i + 1)); [ $i -gt 600 ] && exit 3\n"
+                                                "  sleep 0.05\n"
+                                                "done\n"
+                                                "sleep 0.3\n");
+        const QString signal = fake.folder() + QStringLiteral("/go");
+        QTimer::singleShot(50, this, [&signal] {
+            QFile file(signal);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        });
         QElapsedTimer wall;
         wall.start();
         const double cpuBefore = cpuSeconds();
-        const ProcessOutcome outcome = QtProcesses().runAndWait(program, {});
+        const ProcessOutcome outcome = QtProcesses().runAndWait(program, {signal});
         const double cpu = cpuSeconds() - cpuBefore;
         const double elapsed = wall.elapsed() / 1000.0;
         QCOMPARE(outcome.status, ProcessOutcome::Status::Finished);
-        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QCOMPARE(outcome.exitCode, 0);
         // A loop that polls without sleeping would use the whole wait.
         QVERIFY2(cpu < elapsed / 2, qPrintable(QStringLiteral("%1 s of processor in %2 s").arg(cpu).arg(elapsed)));
     }
