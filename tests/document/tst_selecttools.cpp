@@ -75,6 +75,19 @@ private slots:
         QVERIFY(sameImage(s.doc.Buffer, original));
     }
 
+    // At zoom 400 a marquee from canvas 30 to the right edge of a 9-pixel image is 7.5 and
+    // 1.5 image pixels, both rounded up: the lift keeps to the one column the image has,
+    // so no pixel from outside the image floats with it.
+    void liftStopsAtTheImageEdge()
+    {
+        Selecting s(QSize(9, 30), 400);
+        s.drag(ToolSelectArea, {{31, 7}, {60, 30}});
+        QCOMPARE(s.doc.SelectArea.rect(), QRect(30, 6, 6, 22));
+        QCOMPARE(s.doc.BufferSelected.rect(), QRect(8, 2, 1, 6));
+        QVERIFY(sameImage(s.doc.BufferSelected, codedBlock(QRect(8, 2, 1, 6))));
+        QCOMPARE(s.doc.SelectedBack.rect(), QRect(8, 2, 1, 6));
+    }
+
     // A release that did not move more than a pixel from the press point, or that marked
     // no area, removes the marquee and keeps the selection that floated before as it was.
     void releaseDeselectsOrLifts_data()
