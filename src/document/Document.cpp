@@ -146,11 +146,12 @@ void Document::runLayout()
     vValue_ = layout_.vValue;
 }
 
+// A shown selection marquee goes where the selection's pixels are. The crop marquee shows
+// only while it is being marked; its canvas pixels do not change with the view, so it
+// stays as the drag left it.
 void Document::placeMarquees()
 {
     const int k = zoomScale();
-    if (CropArea.Visible)
-        placeOverlay(CropArea, BufferSelected.rect(), k);
     if (SelectArea.Visible) {
         placeOverlay(SelectArea, BufferSelected.rect(), k);
         SelectionLeft = SelectArea.Left;
