@@ -118,7 +118,11 @@ void Document::RealignZoom(double horizontalFraction, double verticalFraction)
     if (const auto f = usableFraction(verticalFraction))
         vValue_ = toInt32(layout_.v.maximum * *f);
     runLayout();
-    placeMarquees();
+    // While the button is held on the canvas the zoom cannot change and the tool in hand
+    // owns the marquees (one being marked, or moved from where the drag started), so
+    // scrolling leaves them as they are.
+    if (!MouseIsDown)
+        placeMarquees();
     showCanvas();
 }
 
@@ -147,8 +151,7 @@ void Document::runLayout()
 }
 
 // A shown selection marquee goes where the selection's pixels are. The crop marquee shows
-// only while it is being marked; its canvas pixels do not change with the view, so it
-// stays as the drag left it.
+// only while it is being marked and stays as the drag left it.
 void Document::placeMarquees()
 {
     const int k = zoomScale();
