@@ -118,7 +118,11 @@ void Document::RealignZoom(double horizontalFraction, double verticalFraction)
     if (const auto f = usableFraction(verticalFraction))
         vValue_ = toInt32(layout_.v.maximum * *f);
     runLayout();
-    placeMarquees();
+    // While the button is held on the canvas the zoom cannot change and the tool in hand
+    // owns the marquees (one being marked, or moved from where the drag started), so
+    // scrolling leaves them as they are.
+    if (!MouseIsDown)
+        placeMarquees();
     showCanvas();
 }
 
@@ -146,11 +150,11 @@ void Document::runLayout()
     vValue_ = layout_.vValue;
 }
 
+// A shown selection marquee goes where the selection's pixels are. The crop marquee shows
+// only while it is being marked and stays as the drag left it.
 void Document::placeMarquees()
 {
     const int k = zoomScale();
-    if (CropArea.Visible)
-        placeOverlay(CropArea, BufferSelected.rect(), k);
     if (SelectArea.Visible) {
         placeOverlay(SelectArea, BufferSelected.rect(), k);
         SelectionLeft = SelectArea.Left;

@@ -158,7 +158,8 @@ public:
     void RefreshCanvas() { showCanvas(); }
     // Lays the canvas out again, scrolls each bar to the given share of its range (0..1;
     // a negative or NaN share keeps that bar, a share over 1 counts as 1), re-places a
-    // shown selection or crop marquee and repaints the canvas. Does not stamp.
+    // shown selection marquee unless the button is held on the canvas, and repaints the
+    // canvas. Does not stamp.
     void RealignZoom(double horizontalFraction, double verticalFraction);
 
     // View state: the window's geometry, the scroll values and the layout made from them.

@@ -222,6 +222,24 @@ private slots:
         QCOMPARE(c.doc.layout().canvasOuter, QSize(32, 22));
     }
 
+    // Scrolling while the rectangle is marked moves the view, not the rectangle: the
+    // release crops what was marked, not the place of an old selection.
+    void scrollWhileMarkingKeepsTheRectangle()
+    {
+        Cropping c(QSize(80, 64), 400, QSize(200, 150));
+        c.doc.BufferSelected = PlacedSurface(3, 3);
+        c.prompts.answers = {PromptAnswer::Yes};
+        c.mouse.MouseDown(Qt::LeftButton, {8, 8});
+        c.mouse.MouseMove({120, 88});
+        QCOMPARE(c.doc.CropArea.rect(), QRect(6, 6, 114, 82));
+        c.doc.scrollTo(30, 20);
+        QCOMPARE(QPoint(c.doc.hScrollValue(), c.doc.vScrollValue()), QPoint(30, 20));
+        QCOMPARE(c.doc.CropArea.rect(), QRect(6, 6, 114, 82));
+        c.mouse.MouseUp(Qt::LeftButton, {120, 88});
+
+        QVERIFY(sameImage(c.doc.Buffer, codedBlock(QRect(2, 2, 28, 20))));
+    }
+
     // With no one to ask, nothing is cut.
     void noPromptsNoCrop()
     {

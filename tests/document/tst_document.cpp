@@ -153,11 +153,11 @@ private slots:
         doc.BufferSelected.Left = 3;
         doc.BufferSelected.Top = 4;
         doc.SelectArea.Visible = true;
-        doc.CropArea.Visible = true;
+        doc.CropArea = OverlayRect{true, 1, 2, 3, 4};
         doc.setZoomFactor(300);
         doc.RealignZoom(-1, -1);
         QCOMPARE(doc.SelectArea.rect(), QRect(9, 12, 15, 18));
-        QCOMPARE(doc.CropArea.rect(), QRect(9, 12, 15, 18));
+        QCOMPARE(doc.CropArea.rect(), QRect(1, 2, 3, 4)); // the one being marked stays
         QCOMPARE(QPoint(doc.SelectionLeft, doc.SelectionTop), QPoint(9, 12));
         QCOMPARE(doc.layout().canvasOuter, QSize(302, 152));
     }

@@ -75,6 +75,55 @@ private slots:
         QVERIFY(sameImage(s.doc.Buffer, original));
     }
 
+    // At zoom 400 a marquee from canvas 30 to the right edge of a 9-pixel image is 7.5 and
+    // 1.5 image pixels, both rounded up: the lift keeps to the one column the image has,
+    // so no pixel from outside the image floats with it.
+    void liftStopsAtTheImageEdge()
+    {
+        Selecting s(QSize(9, 30), 400);
+        s.drag(ToolSelectArea, {{31, 7}, {60, 30}});
+        QCOMPARE(s.doc.SelectArea.rect(), QRect(30, 6, 6, 22));
+        QCOMPARE(s.doc.BufferSelected.rect(), QRect(8, 2, 1, 6));
+        QVERIFY(sameImage(s.doc.BufferSelected, codedBlock(QRect(8, 2, 1, 6))));
+        QCOMPARE(s.doc.SelectedBack.rect(), QRect(8, 2, 1, 6));
+    }
+
+    // Scrolling in the middle of a drag moves the view only: a marquee being marked does
+    // not jump to the old selection's place, and a selection being moved does not jump
+    // ahead by the travel so far.
+    void scrollWhileDraggingKeepsTheMarquee_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QRect>("settled"); // the selection after the release
+
+        QTest::newRow("marking") << int(ToolSelectArea) << QRect(20, 10, 10, 10);
+        QTest::newRow("moving") << int(ToolCursor) << QRect(12, 12, 6, 4);
+    }
+
+    void scrollWhileDraggingKeepsTheMarquee()
+    {
+        QFETCH(int, tool);
+        QFETCH(QRect, settled);
+
+        Selecting s(QSize(400, 300), 200);
+        s.drag(ToolSelectArea, {{4, 4}, {16, 12}});
+        QCOMPARE(s.doc.BufferSelected.rect(), QRect(2, 2, 6, 4));
+
+        s.state.CurrentTool = tool;
+        s.mouse.MouseDown(Qt::LeftButton, {41, 21});
+        s.mouse.MouseMove({61, 41});
+        const QRect marquee = s.doc.SelectArea.rect();
+        s.doc.scrollTo(30, 20);
+        QCOMPARE(QPoint(s.doc.hScrollValue(), s.doc.vScrollValue()), QPoint(30, 20));
+        QCOMPARE(s.doc.SelectArea.rect(), marquee);
+        s.mouse.MouseMove({61, 41});
+        QCOMPARE(s.doc.SelectArea.rect(), marquee);
+        s.mouse.MouseUp(Qt::LeftButton, {61, 41});
+
+        QCOMPARE(s.doc.BufferSelected.rect(), settled);
+        QCOMPARE(QPoint(s.doc.SelectionLeft, s.doc.SelectionTop), marquee.topLeft());
+    }
+
     // A release that did not move more than a pixel from the press point, or that marked
     // no area, removes the marquee and keeps the selection that floated before as it was.
     void releaseDeselectsOrLifts_data()

@@ -8,30 +8,12 @@
 
 #include <QRect>
 
-#include <algorithm>
-
 namespace {
 
 void dropCropArea(Document& doc)
 {
     doc.CropArea.Visible = false;
     doc.RefreshCanvas();
-}
-
-// The crop rectangle in image pixels, worked out once: the marked rectangle's left, top,
-// width and height divided by the zoom, each rounded half to even, and kept inside the
-// image so that the block copied out of it fills the new image exactly. Empty when the
-// marked rectangle covers no whole pixel.
-QRect cropRectangle(const Document& doc, double zoom)
-{
-    const QRect marked = doc.CropArea.inImage(zoom);
-    const int left = marked.left();
-    const int top = marked.top();
-    const int width = std::min(marked.width(), doc.Buffer.width() - left);
-    const int height = std::min(marked.height(), doc.Buffer.height() - top);
-    if (left < 0 || top < 0 || width <= 0 || height <= 0)
-        return {};
-    return QRect(left, top, width, height);
 }
 
 bool confirmed(const ToolCall& call)
@@ -74,7 +56,9 @@ void CropTool(const ToolCall& call)
     const MarqueeStep step = followMarquee(doc.CropArea, call);
     if (step == MarqueeStep::Stretched)
         return;
-    const QRect crop = step == MarqueeStep::Dragged ? cropRectangle(doc, call.Zoom) : QRect();
+    // Rounded once and kept inside the image, so the block copied out of it fills the new
+    // image exactly.
+    const QRect crop = step == MarqueeStep::Dragged ? markedPixels(doc.CropArea, doc, call.Zoom) : QRect();
     if (crop.isEmpty() || !confirmed(call)) {
         dropCropArea(doc);
         return;

@@ -36,6 +36,18 @@ void stretchRubberBand(OverlayRect& band, const Document& doc, int x, int y, dou
     band.Visible = true;
 }
 
+QRect markedPixels(const OverlayRect& band, const Document& doc, double zoom)
+{
+    const QRect marked = band.inImage(zoom);
+    const int left = marked.left();
+    const int top = marked.top();
+    const int width = std::min(marked.width(), doc.Buffer.width() - left);
+    const int height = std::min(marked.height(), doc.Buffer.height() - top);
+    if (left < 0 || top < 0 || width <= 0 || height <= 0)
+        return {};
+    return QRect(left, top, width, height);
+}
+
 bool draggedFromPress(const Document& doc, int x, int y)
 {
     const double px = doc.Buffer.CurrentX;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 struct OverlayRect;
 struct ToolCall;
 class Document;
@@ -9,6 +11,10 @@ class Document;
 // rounded, the pointer side on the pixel's boundary, the whole clipped to the canvas (an
 // extent clipped below nothing becomes 0). Shows the marquee.
 void stretchRubberBand(OverlayRect& band, const Document& doc, int x, int y, double zoom);
+
+// The pixels a marquee marks: its rectangle in image pixels at `zoom` percent (each value
+// rounded half to even), kept inside the image. Empty when it covers no whole pixel.
+QRect markedPixels(const OverlayRect& band, const Document& doc, double zoom);
 
 // The press point lies more than one image pixel from (x, y) on either axis.
 bool draggedFromPress(const Document& doc, int x, int y);

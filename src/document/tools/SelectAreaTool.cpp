@@ -19,7 +19,7 @@ void deselect(Document& doc)
 // is not touched: the hole shows once the selection moves away.
 void lift(Document& doc, ColorValue background, double zoom)
 {
-    const QRect place = doc.SelectArea.inImage(zoom);
+    const QRect place = markedPixels(doc.SelectArea, doc, zoom);
     Surface pixels(place.width(), place.height());
     Surface under(place.width(), place.height(), background);
     if (place.isEmpty() || pixels.size() != place.size() || under.size() != place.size()) {
