@@ -1,3 +1,4 @@
+#include "ColourBars.h"
 #include "FakePlatform.h"
 
 #include "colours/ColourMixer.h"
@@ -28,12 +29,6 @@ constexpr ColorValue Untouched = 0x123456;
 struct Panel {
     Panel()
     {
-        window.resize(400, 400);
-        auto* left = new QWidget(&window);
-        left->setGeometry(0, 0, 65, 400);
-        auto* right = new QWidget(&window);
-        right->setGeometry(200, 0, 147, 400);
-        colours = std::make_unique<ColourPanel>(state, left, right);
         colours->setActiveDocument([this] { return document.get(); });
         colours->SetColorBars();
         colours->DrawGradientScale();
@@ -81,9 +76,10 @@ struct Panel {
     void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(3, 3)); }
 
     AppState state;
-    QWidget window;
+    ColourBars bars{state};
+    QWidget& window = bars.window;
+    std::unique_ptr<ColourPanel>& colours = bars.colours;
     std::unique_ptr<frmPaint> document = std::make_unique<frmPaint>(state);
-    std::unique_ptr<ColourPanel> colours;
 };
 
 QStringList texts(int r, int g, int b)

@@ -1,3 +1,4 @@
+#include "ColourBars.h"
 #include "FakePlatform.h"
 
 #include "colours/ColourMixer.h"
@@ -30,13 +31,7 @@ struct Palette {
 
     Palette()
     {
-        window.resize(400, 400);
-        auto* left = new QWidget(&window);
-        left->setGeometry(0, 0, 65, 400);
-        auto* right = new QWidget(&window);
-        right->setGeometry(200, 0, 147, 400);
-        colours = std::make_unique<ColourPanel>(state, left, right);
-        panel = std::make_unique<SwatchPanel>(state, *colours, fake.platform(), right);
+        panel = std::make_unique<SwatchPanel>(state, *colours, fake.platform(), bars.right);
         state.SelColor = {Fore, Back};
         colours->ApplyColorChange();
         window.show();
@@ -68,8 +63,9 @@ struct Palette {
 
     FakePlatform fake;
     AppState state;
-    QWidget window;
-    std::unique_ptr<ColourPanel> colours;
+    ColourBars bars{state};
+    QWidget& window = bars.window;
+    std::unique_ptr<ColourPanel>& colours = bars.colours;
     std::unique_ptr<SwatchPanel> panel;
     QByteArray fakeFile;
 };
