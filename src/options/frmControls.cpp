@@ -118,13 +118,16 @@ void frmControls::buildBars()
     captionLabel(bars_[4], QStringLiteral("Angle:"), 32);
     lblAngle_ = valueLabel(bars_[4], QStringLiteral("lblAngle"), 68, 37, centre, QStringLiteral("N/A"));
 
-    // 6 Airbrush
-    captionLabel(bars_[6], QStringLiteral("Size:"), 32);
-    selectorLabel(6, 2, 60, 53);
-    selectorDropDown(6, 2, 116);
-    captionLabel(bars_[6], QStringLiteral("Pressure:"), 144);
-    selectorLabel(6, 0, 192, 41);
-    selectorDropDown(6, 0, 236);
+    // 6 Airbrush and 11 Brighten: size and pressure, each with its slider
+    const auto sizeAndPressure = [&](int bar, int sizeIndex, int pressureIndex) {
+        captionLabel(bars_[bar], QStringLiteral("Size:"), 32);
+        selectorLabel(bar, sizeIndex, 60, 53);
+        selectorDropDown(bar, sizeIndex, 116);
+        captionLabel(bars_[bar], QStringLiteral("Pressure:"), 144);
+        selectorLabel(bar, pressureIndex, 192, 41);
+        selectorDropDown(bar, pressureIndex, 236);
+    };
+    sizeAndPressure(6, 2, 0);
 
     // 8 Eyedropper
     captionLabel(bars_[8], QStringLiteral("Color:"), 32);
@@ -153,12 +156,7 @@ void frmControls::buildBars()
     }
 
     // 11 Brighten
-    captionLabel(bars_[11], QStringLiteral("Size:"), 32);
-    selectorLabel(11, 3, 60, 53);
-    selectorDropDown(11, 3, 116);
-    captionLabel(bars_[11], QStringLiteral("Pressure:"), 144);
-    selectorLabel(11, 1, 192, 41);
-    selectorDropDown(11, 1, 236);
+    sizeAndPressure(11, 3, 1);
     captionLabel(bars_[11], QStringLiteral("Style:"), 264);
     lightMode_[0] = styleButton(bars_[11], QStringLiteral("Cmd4(0)"), 296, 4, QStringLiteral(":/icons/light-0.png"));
     lightMode_[1] = styleButton(bars_[11], QStringLiteral("Cmd4(1)"), 328, 4, QStringLiteral(":/icons/light-1.png"));
