@@ -3,23 +3,46 @@
 #include "document/ColorBlends.h"
 #include "raster/PixelRows.h"
 #include "raster/Surface.h"
+#include "raster/VectorLoop.h"
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
 namespace {
 
-// GreyLevel rounds (150 G + 76 R + 28 B) / 255 to the nearest whole number. That sum over
-// 255 is never nearer than 1/510 to a half, far beyond the error of its double arithmetic,
-// so pixels with the same weighted sum have the same grey level: one GreyLevel call per
-// distinct sum gives every pixel's result exactly. The sum is even; its half (75 G + 38 R
-// + 14 B) indexes a table small enough to stay in the first-level cache.
-constexpr int kHalfSums = (75 + 38 + 14) * 255 + 1;
-
-int halfWeightedSum(std::uint32_t pixel)
+// GreyLevel rounds s / 255 to the nearest whole number, s = 150 G + 76 R + 28 B. That
+// quotient is never a half (255 is odd), so the result is floor((s + 127) / 255), which
+// for s up to 254 * 255 equals (t + (t >> 8)) >> 8 with t = s + 128: whole-number
+// arithmetic that gives GreyLevel exactly.
+std::uint32_t greyLevelOf(std::uint32_t pixel)
 {
-    return 75 * qGreen(pixel) + 38 * qRed(pixel) + 14 * qBlue(pixel);
+    const std::uint32_t sum = 76 * ((pixel >> 16) & 0xFF) + 150 * ((pixel >> 8) & 0xFF) + 28 * (pixel & 0xFF);
+    const std::uint32_t t = sum + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// A variant's pixel is its colour for grey level 0 with the grey level written into the
+// channels that follow it: `fixed | (grey in all three channels & greyChannels)`.
+struct SchemePixels {
+    std::uint32_t fixed;
+    std::uint32_t greyChannels;
+
+    std::uint32_t of(std::uint32_t grey) const { return fixed | ((grey * 0x010101u) & greyChannels); }
+};
+
+// Pixels a row is cut into, so the inner loop has a fixed length the compiler turns into
+// vector code at any optimisation level that vectorizes.
+constexpr int kBlock = 16;
+
+TARNWICK_VECTOR_LOOP void greyRow(std::uint32_t* row, int width, SchemePixels scheme)
+{
+    int x = 0;
+    for (; x + kBlock <= width; x += kBlock) {
+        std::uint32_t* const block = row + x;
+        for (int i = 0; i < kBlock; ++i)
+            block[i] = scheme.of(greyLevelOf(block[i]));
+    }
+    for (; x < width; ++x)
+        row[x] = scheme.of(greyLevelOf(row[x]));
 }
 
 } // namespace
@@ -42,44 +65,13 @@ void MakeGreyscale(Surface& target, GreyscaleScheme scheme, const std::function<
 {
     if (target.image().isNull())
         return;
-    std::array<std::uint32_t, 256> schemePixel{};
-    for (int grey = 0; grey < 256; ++grey)
-        schemePixel[grey] = toQRgb(GreyscaleColor(scheme, grey));
-    // The grey level of each half sum met so far; kUnknown for one not yet met.
-    constexpr std::uint8_t kUnknown = 255; // grey levels end at 254
-    std::vector<std::uint8_t> greyOfHalfSum(kHalfSums, kUnknown);
+    const std::uint32_t atZero = toQRgb(GreyscaleColor(scheme, 0));
+    const SchemePixels pixels{atZero, atZero ^ toQRgb(GreyscaleColor(scheme, 255))};
     const PixelRows rows(target.image());
     const int width = rows.width();
     const int height = rows.height();
-    std::uint8_t* const greys = greyOfHalfSum.data();
-    const auto greyOf = [greys](std::uint32_t pixel) {
-        std::uint8_t& grey = greys[halfWeightedSum(pixel)];
-        if (grey == kUnknown)
-            grey = static_cast<std::uint8_t>(GreyLevel(fromQRgb(pixel)));
-        return grey;
-    };
     for (int y = 0; y < height; ++y) {
-        std::uint32_t* const row = rows.row(y);
-        int x = 0;
-        // Four pixels at a time: four independent look-ups, and one test for a grey level
-        // still unknown.
-        for (; x + 4 <= width; x += 4) {
-            const int g0 = greys[halfWeightedSum(row[x])];
-            const int g1 = greys[halfWeightedSum(row[x + 1])];
-            const int g2 = greys[halfWeightedSum(row[x + 2])];
-            const int g3 = greys[halfWeightedSum(row[x + 3])];
-            if (g0 == kUnknown || g1 == kUnknown || g2 == kUnknown || g3 == kUnknown) {
-                for (int i = x; i < x + 4; ++i)
-                    row[i] = schemePixel[greyOf(row[i])];
-                continue;
-            }
-            row[x] = schemePixel[g0];
-            row[x + 1] = schemePixel[g1];
-            row[x + 2] = schemePixel[g2];
-            row[x + 3] = schemePixel[g3];
-        }
-        for (; x < width; ++x)
-            row[x] = schemePixel[greyOf(row[x])];
+        greyRow(rows.row(y), width, pixels);
         if (rowDone)
             rowDone(y + 1);
     }

@@ -1,6 +1,7 @@
 #include "raster/Surface.h"
 
 #include "raster/PixelRows.h"
+#include "raster/VectorLoop.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,6 +30,35 @@ Overlap overlap(std::int64_t length, std::int64_t start, std::int64_t destinatio
 std::int64_t stretchedIndex(std::int64_t i, std::int64_t sourceLength, std::int64_t length)
 {
     return static_cast<std::int64_t>((static_cast<__int128>(2 * i + 1) * sourceLength) / (2 * length));
+}
+
+// Destination pixels copied by one fixed-length inner loop, which the compiler turns into
+// vector code at any optimisation level that vectorizes.
+constexpr size_t kBlock = 16;
+
+// to[i] = from[i * step] for i < count: the row of a shrink by the whole factor `step`.
+template <size_t Step>
+TARNWICK_VECTOR_LOOP void copyEvery(std::uint32_t* __restrict to, const std::uint32_t* __restrict from, size_t count)
+{
+    size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (size_t k = 0; k < kBlock; ++k)
+            to[i + k] = from[(i + k) * Step];
+    for (; i < count; ++i)
+        to[i] = from[i * Step];
+}
+
+void copyEvery(std::uint32_t* __restrict to, const std::uint32_t* __restrict from, size_t count, size_t step)
+{
+    switch (step) {
+    case 1: std::memcpy(to, from, count * 4); return;
+    case 2: copyEvery<2>(to, from, count); return;
+    case 3: copyEvery<3>(to, from, count); return;
+    case 4: copyEvery<4>(to, from, count); return;
+    default:
+        for (size_t i = 0; i < count; ++i)
+            to[i] = from[i * step];
+    }
 }
 
 } // namespace
@@ -90,11 +120,19 @@ void Surface::StretchBlt(Surface& dst, int dx, int dy, int dw, int dh,
     const QImage source = src.image_;
     const PixelRows target(dst.image_);
 
-    std::vector<std::int32_t> sourceColumn(static_cast<size_t>(cols.last - cols.first));
-    for (std::int64_t i = cols.first; i < cols.last; ++i)
-        sourceColumn[static_cast<size_t>(i - cols.first)] = static_cast<std::int32_t>(sx + stretchedIndex(i, sw, dw));
+    // Shrinking by a whole factor k (k = 1 copies) takes every k-th source column: the
+    // source cell of i is k i + k / 2. Other ratios look each column up in a table.
+    const auto count = static_cast<size_t>(cols.last - cols.first);
+    const bool wholeStep = sw % dw == 0;
+    const auto step = static_cast<size_t>(sw / dw);
+    const std::int64_t firstColumn = sx + stretchedIndex(cols.first, sw, dw);
+    std::vector<std::int32_t> sourceColumn;
+    if (!wholeStep) {
+        sourceColumn.resize(count);
+        for (std::int64_t i = cols.first; i < cols.last; ++i)
+            sourceColumn[static_cast<size_t>(i - cols.first)] = static_cast<std::int32_t>(sx + stretchedIndex(i, sw, dw));
+    }
 
-    const auto count = sourceColumn.size();
     const std::uint32_t* previousRow = nullptr;
     std::int64_t previousSourceRow = -1;
     for (std::int64_t j = rowsRange.first; j < rowsRange.last; ++j) {
@@ -104,9 +142,13 @@ void Surface::StretchBlt(Surface& dst, int dx, int dy, int dw, int dh,
             std::memcpy(to, previousRow, count * 4);
         } else {
             const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(static_cast<int>(sourceRow)));
-            const std::int32_t* column = sourceColumn.data();
-            for (size_t i = 0; i < count; ++i)
-                to[i] = from[column[i]];
+            if (wholeStep) {
+                copyEvery(to, from + firstColumn, count, step);
+            } else {
+                const std::int32_t* column = sourceColumn.data();
+                for (size_t i = 0; i < count; ++i)
+                    to[i] = from[column[i]];
+            }
         }
         previousRow = to;
         previousSourceRow = sourceRow;

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 Q_DECLARE_METATYPE(GreyscaleScheme)
@@ -50,15 +51,16 @@ private slots:
         QFETCH(GreyscaleScheme, scheme);
         QFETCH(ColorValue, pixel);
         QFETCH(ColorValue, expected);
-        Surface surface(3, 2, pixel);
+        Surface surface(21, 2, pixel); // a whole block of 16 pixels and a rest
         MakeGreyscale(surface, scheme);
         for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 3; ++x)
+            for (int x = 0; x < 21; ++x)
                 QCOMPARE(surface.GetPixel(x, y), expected);
     }
 
-    // Every 24-bit colour once (4096 x 4096): each pixel becomes exactly the variant's
-    // colour of its GreyLevel, and the rows are reported done in order, one by one.
+    // Every 24-bit colour once (4096 x 4096) in black and white, which shows each pixel's
+    // grey level: each pixel becomes exactly the opaque grey of its GreyLevel, and the rows
+    // are reported done in order, one by one.
     void everyColourMatchesGreyLevel()
     {
         const int side = 4096;
@@ -69,18 +71,53 @@ private slots:
                 rows.row(y)[x] = toQRgb(y * side + x);
 
         std::vector<int> reported;
-        MakeGreyscale(surface, GreyscaleScheme::GreenAndWhite, [&reported](int rowsDone) { reported.push_back(rowsDone); });
+        MakeGreyscale(surface, GreyscaleScheme::BlackAndWhite, [&reported](int rowsDone) { reported.push_back(rowsDone); });
 
         QCOMPARE(int(reported.size()), side);
         for (int i = 0; i < side; ++i)
             QCOMPARE(reported[i], i + 1);
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
-                const int grey = GreyLevel(y * side + x);
-                const ColorValue pixel = fromQRgb(rows.row(y)[x]);
-                if (pixel != RGB(grey, 255, grey))
-                    QFAIL(qPrintable(QStringLiteral("colour %1 became %2").arg(y * side + x, 6, 16).arg(pixel, 6, 16)));
+                const int colour = y * side + x;
+                const QRgb pixel = rows.row(y)[x];
+                if (pixel != toQRgb(GreyscaleColor(GreyscaleScheme::BlackAndWhite, GreyLevel(colour))))
+                    QFAIL(qPrintable(QStringLiteral("colour %1 became %2").arg(colour, 6, 16).arg(pixel, 8, 16)));
             }
+    }
+
+    // Each variant on 256 x 256 colours (red across, green down, blue their mean), which meet
+    // every grey level from 0 to 254: each pixel becomes the opaque pixel of the variant's
+    // colour for its GreyLevel.
+    void everyVariantOnEveryGreyLevel_data()
+    {
+        QTest::addColumn<GreyscaleScheme>("scheme");
+        QTest::newRow("black & white") << GreyscaleScheme::BlackAndWhite;
+        QTest::newRow("red & white") << GreyscaleScheme::RedAndWhite;
+        QTest::newRow("red & black") << GreyscaleScheme::RedAndBlack;
+        QTest::newRow("green & white") << GreyscaleScheme::GreenAndWhite;
+        QTest::newRow("green & black") << GreyscaleScheme::GreenAndBlack;
+        QTest::newRow("blue & white") << GreyscaleScheme::BlueAndWhite;
+        QTest::newRow("blue & black") << GreyscaleScheme::BlueAndBlack;
+    }
+
+    void everyVariantOnEveryGreyLevel()
+    {
+        QFETCH(GreyscaleScheme, scheme);
+        const auto colourAt = [](int x, int y) { return RGB(x, y, (x + y) / 2); };
+        Surface surface(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                surface.SetPixelV(x, y, colourAt(x, y));
+        MakeGreyscale(surface, scheme);
+        std::vector<bool> levelMet(255);
+        const PixelRows rows(surface.image());
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const int grey = GreyLevel(colourAt(x, y));
+                levelMet[grey] = true;
+                QCOMPARE(rows.row(y)[x], toQRgb(GreyscaleColor(scheme, grey)));
+            }
+        QVERIFY(std::find(levelMet.begin(), levelMet.end(), false) == levelMet.end());
     }
 };
 

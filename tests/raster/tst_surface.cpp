@@ -190,6 +190,43 @@ private slots:
         QCOMPARE(dst.image(), before);
     }
 
+    // Shrinks by a whole factor, with offsets and clipping on either side: each destination
+    // cell d of the block shows source cell floor((d + 0.5) * S / D), cells whose source is
+    // off the source keep their colour. Rows are wider than the copy loops' blocks.
+    void stretchWholeFactorShrink_data()
+    {
+        QTest::addColumn<QRect>("to");
+        QTest::addColumn<QRect>("from");
+        QTest::newRow("x2 whole") << QRect(0, 0, 40, 5) << QRect(0, 0, 80, 10);
+        QTest::newRow("x2 offsets, clipped right") << QRect(3, 1, 40, 6) << QRect(57, 1, 80, 6);
+        QTest::newRow("x2 clipped left on both") << QRect(-5, -1, 40, 5) << QRect(-7, 2, 80, 10);
+        QTest::newRow("x3 offsets") << QRect(1, 2, 37, 4) << QRect(5, 0, 111, 12);
+        QTest::newRow("x3 clipped on every side") << QRect(-4, 0, 60, 6) << QRect(-6, 3, 180, 18);
+        QTest::newRow("x4, odd rows") << QRect(2, 0, 19, 7) << QRect(1, 1, 76, 9);
+        QTest::newRow("x5") << QRect(0, 0, 26, 3) << QRect(0, 0, 130, 12);
+        QTest::newRow("x1 offsets, clipped") << QRect(-3, 1, 50, 8) << QRect(100, 0, 50, 8);
+    }
+    void stretchWholeFactorShrink()
+    {
+        QFETCH(QRect, to);
+        QFETCH(QRect, from);
+        const Surface src = numbered(130, 12);
+        Surface dst(45, 10, Blue);
+        Surface::StretchBlt(dst, to.x(), to.y(), to.width(), to.height(), src, from.x(), from.y(), from.width(), from.height());
+        const auto sourceCell = [](int d, int start, int length, int sourceStart, int sourceLength) {
+            return sourceStart + (2 * (d - start) + 1) * sourceLength / (2 * length);
+        };
+        for (int y = 0; y < dst.height(); ++y) {
+            for (int x = 0; x < dst.width(); ++x) {
+                const int sx = sourceCell(x, to.x(), to.width(), from.x(), from.width());
+                const int sy = sourceCell(y, to.y(), to.height(), from.y(), from.height());
+                const bool inBlock = to.contains(x, y);
+                const bool onSource = sx >= 0 && sx < src.width() && sy >= 0 && sy < src.height();
+                QCOMPARE(dst.GetPixel(x, y), inBlock && onSource ? src.GetPixel(sx, sy) : Blue);
+            }
+        }
+    }
+
     void stretchOntoItselfReadsTheOldPicture()
     {
         Surface s = numbered(4, 4);
