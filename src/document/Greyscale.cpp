@@ -21,7 +21,7 @@ std::uint32_t greyLevelOf(std::uint32_t pixel)
 }
 
 // A variant's pixel is its colour for grey level 0 with the grey level written into the
-// channels that follow it: `fixed | (grey in all three channels & greyChannels)`.
+// channels that carry it: `fixed | (grey in all three channels & greyChannels)`.
 struct SchemePixels {
     std::uint32_t fixed;
     std::uint32_t greyChannels;
