@@ -12,30 +12,29 @@ enum ShapeStyleChoice { BorderOnly = 0, BorderAndFill = 1, FillOnly = 2 };
 constexpr int RectangleBorderSetting = 5;
 constexpr int CircleBorderSetting = 6;
 
+// One axis of the outline, in canvas pixels: from the press to the pointer or back,
+// whichever comes first.
+void outlineSpan(float press, int pointer, double k, int& start, int& length)
+{
+    const double pressEdge = press * k;
+    const double pointerEdge = pointer * k;
+    if (static_cast<float>(pointer) > press) {
+        start = toInt32(pressEdge);
+        length = toInt32(pointerEdge - pressEdge);
+    } else {
+        start = toInt32(pointerEdge);
+        length = toInt32(pressEdge - pointerEdge);
+    }
+}
+
 // While the button is held: the outline spans the press point and the pointer, in canvas
 // pixels, whichever way the drag goes.
 void placeOverlay(OverlayRect& overlay, const ToolCall& call)
 {
     const Surface& image = call.doc.Buffer;
     const double k = call.Zoom / 100.0;
-    const double pressX = image.CurrentX * k;
-    const double pressY = image.CurrentY * k;
-    const double pointerX = call.X * k;
-    const double pointerY = call.Y * k;
-    if (static_cast<float>(call.X) > image.CurrentX) {
-        overlay.Left = toInt32(pressX);
-        overlay.Width = toInt32(pointerX - pressX);
-    } else {
-        overlay.Left = toInt32(pointerX);
-        overlay.Width = toInt32(pressX - pointerX);
-    }
-    if (static_cast<float>(call.Y) > image.CurrentY) {
-        overlay.Top = toInt32(pressY);
-        overlay.Height = toInt32(pointerY - pressY);
-    } else {
-        overlay.Top = toInt32(pointerY);
-        overlay.Height = toInt32(pressY - pointerY);
-    }
+    outlineSpan(image.CurrentX, call.X, k, overlay.Left, overlay.Width);
+    outlineSpan(image.CurrentY, call.Y, k, overlay.Top, overlay.Height);
     overlay.Visible = true;
     call.doc.RefreshCanvas();
 }
