@@ -105,8 +105,7 @@ private:
     void connectButtons();
     void makeHoverTimers();
     void OpenSelector(int Index);
-    void OpenFontsPopup();
-    void OpenFontStylePopup();
+    void OpenFontPopup(QWidget& popup, const PictureButton& button);
 
     AppState& state_;
     const Pointer& pointer_;

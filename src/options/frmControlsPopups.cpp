@@ -81,13 +81,8 @@ void frmControls::ShowHideFonts()
         return;
     }
     DrawDownLook(CmdFont());
-    OpenFontsPopup();
-    // An open style pop-up closes with the first drop-down that goes up.
-    for (int j = 0; j < DropDownCount; ++j) {
-        DropDownPressed[j] = false;
-        DrawButton(j, false);
-    }
-    selector_.hide();
+    OpenFontPopup(fonts_, CmdFont());
+    UnClickButton();
     FontStyleShown = true;
     ShowHideFontStyle();
     fontStyle_.hide();
@@ -103,32 +98,18 @@ void frmControls::ShowHideFontStyle()
         return;
     }
     DrawDownLook(CmdFontStyle());
-    OpenFontStylePopup();
-    // An open font list closes with the first drop-down that goes up.
-    for (int j = 0; j < DropDownCount; ++j) {
-        DropDownPressed[j] = false;
-        DrawButton(j, false);
-    }
-    selector_.hide();
+    OpenFontPopup(fontStyle_, CmdFontStyle());
+    UnClickButton();
     FontsShown = false;
     fonts_.hide();
     FontStyleShown = true;
 }
 
-void frmControls::OpenFontsPopup()
+// A font pop-up opens under its button on the current tool's bar.
+void frmControls::OpenFontPopup(QWidget& popup, const PictureButton& button)
 {
-    const PictureButton& button = CmdFont();
     const int x = FontPopupLeftTwips(button.x(), button.width(), DrawToolbar(state_.CurrentTool).x(),
-                                     PixelsToTwips(fonts_.width()), leftBar_.width());
-    fonts_.move(TwipsToPixels(x), TwipsToPixels(FontPopupTopTwips));
-    fonts_.show();
-}
-
-void frmControls::OpenFontStylePopup()
-{
-    const PictureButton& button = CmdFontStyle();
-    const int x = FontPopupLeftTwips(button.x(), button.width(), DrawToolbar(state_.CurrentTool).x(),
-                                     PixelsToTwips(fontStyle_.width()), leftBar_.width());
-    fontStyle_.move(TwipsToPixels(x), TwipsToPixels(FontPopupTopTwips));
-    fontStyle_.show();
+                                     PixelsToTwips(popup.width()), leftBar_.width());
+    popup.move(TwipsToPixels(x), TwipsToPixels(FontPopupTopTwips));
+    popup.show();
 }
