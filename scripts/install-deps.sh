@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
+# The window-system tests run on a desktop of their own: an X server and a window manager.
+packages+=(xvfb openbox x11-utils xdotool)
 if [[ "${1:-}" == bench ]]; then
   packages+=(libbenchmark-dev)
 fi
