@@ -2,6 +2,7 @@
 
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
+#include "document/TextInputMouse.h"
 #include "document/ToolShortcuts.h"
 #include "raster/ColorValue.h"
 
@@ -66,6 +67,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
     textPalette.setColor(QPalette::Base, Qt::white);
     TextInput->setPalette(textPalette);
     TextInput->hide();
+    selectTextOnlyByMouse(*TextInput);
 
     PaintArea->setMouseTracking(true); // the read-outs follow the pointer, buttons held or not
     setFocusProxy(PaintArea);
