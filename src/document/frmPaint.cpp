@@ -68,6 +68,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
     TextInput->hide();
 
     PaintArea->setMouseTracking(true); // the read-outs follow the pointer, buttons held or not
+    connect(PaintArea, &PaintCanvas::mouseLost, this, [this] { mouse_.EndDrag(); });
     setFocusProxy(PaintArea);
     for (QWidget* w : {static_cast<QWidget*>(PaintArea), Back, static_cast<QWidget*>(TextInput)})
         w->installEventFilter(this);
@@ -78,6 +79,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
 
 frmPaint::~frmPaint()
 {
+    PaintArea->disconnect(this); // the canvas outlives the mouse handlers
     doc_.setView(nullptr);
 }
 
@@ -148,17 +150,24 @@ void frmPaint::forwardCanvasEvent(QEvent* event)
 {
     const auto at = [event] { return PaintCanvas::toCanvasPixels(static_cast<QMouseEvent*>(event)->position()); };
     const auto button = [event] { return static_cast<QMouseEvent*>(event)->button(); };
+    const auto leftHeld = [event] { return static_cast<QMouseEvent*>(event)->buttons().testFlag(Qt::LeftButton); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        if (button() == Qt::LeftButton)
+            mouse_.EndDrag(); // the release of the press before never reached the canvas
         mouse_.MouseDown(button(), at());
         break;
     case QEvent::MouseMove:
+        if (!leftHeld())
+            mouse_.EndDrag(); // the left button came up where the canvas could not see it
         mouse_.MouseMove(at());
         showToolCursor();
         break;
     case QEvent::MouseButtonRelease:
-        mouse_.MouseUp(button(), at());
+        // A button the canvas lost comes up for nothing: its drag has ended already.
+        if (PaintArea->holds(button()))
+            mouse_.MouseUp(button(), at());
         break;
     case QEvent::FocusIn:
         mouse_.GotFocus();
@@ -186,8 +195,10 @@ void frmPaint::resizeEvent(QResizeEvent* event)
     doc_.setViewGeometry(size(), HScroll1->sizeHint().height(), VScroll1->sizeHint().width());
 }
 
+// A drag in progress ends first, so the prompt sees what its release leaves.
 void frmPaint::closeEvent(QCloseEvent* event)
 {
+    PaintArea->loseMouse();
     if (closePrompt_ && !closePrompt_(*this)) {
         event->ignore();
         return;
