@@ -16,9 +16,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
+
+constexpr int WheelLinePixels = 20;
+
+// The canvas pixels a turn of the wheel by `angle` scrolls: the desktop's lines per notch
+// (three unless the user chose otherwise) of WheelLinePixels each, never more than the
+// `visible` part at once. A positive angle (the wheel turned away from the user) scrolls
+// towards the start.
+int wheelScroll(int angle, int visible)
+{
+    const qint64 pixels = -qint64(angle) * QApplication::wheelScrollLines() * WheelLinePixels
+        / QWheelEvent::DefaultDeltasPerStep;
+    return static_cast<int>(std::clamp<qint64>(pixels, -visible, visible));
+}
 
 void applyRange(QScrollBar& bar, const ScrollRange& range, int value)
 {
@@ -54,6 +66,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
         bar->setFocusPolicy(Qt::NoFocus); // the canvas keeps the keyboard
         bar->setRange(0, 0);
         connect(bar, &QScrollBar::valueChanged, this, &frmPaint::scrollBarMoved);
+        bar->installEventFilter(this); // for the wheel
     }
 
     TextInput->setFrameShape(QFrame::NoFrame);
@@ -68,6 +81,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
     TextInput->hide();
 
     PaintArea->setMouseTracking(true); // the read-outs follow the pointer, buttons held or not
+    connect(PaintArea, &PaintCanvas::mouseLost, this, [this] { mouse_.EndDrag(); });
     setFocusProxy(PaintArea);
     for (QWidget* w : {static_cast<QWidget*>(PaintArea), Back, static_cast<QWidget*>(TextInput)})
         w->installEventFilter(this);
@@ -78,6 +92,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
 
 frmPaint::~frmPaint()
 {
+    PaintArea->disconnect(this); // the canvas outlives the mouse handlers
     doc_.setView(nullptr);
 }
 
@@ -108,7 +123,7 @@ bool frmPaint::eventFilter(QObject* watched, QEvent* event)
     if (watched == PaintArea)
         forwardCanvasEvent(event);
     if (event->type() == QEvent::Wheel && watched != TextInput) {
-        forwardWheel(static_cast<QWheelEvent*>(event));
+        scrollByWheel(*static_cast<QWheelEvent*>(event), watched == HScroll1);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -137,28 +152,39 @@ bool frmPaint::selectToolForKey(const QKeyEvent& event)
     return true;
 }
 
-void frmPaint::forwardWheel(QWheelEvent* event)
+// The wheel over the canvas, the viewport or a scroll bar scrolls the view; with Shift, or
+// over the horizontal bar, the wheel turns sideways.
+void frmPaint::scrollByWheel(const QWheelEvent& event, bool overHorizontalBar)
 {
-    const QPoint delta = event->angleDelta();
-    QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? HScroll1 : VScroll1;
-    QApplication::sendEvent(bar, event);
+    QPoint angle = event.angleDelta();
+    if (overHorizontalBar || event.modifiers().testFlag(Qt::ShiftModifier))
+        angle = QPoint(angle.x() + angle.y(), 0);
+    HScroll1->setValue(HScroll1->value() + wheelScroll(angle.x(), HScroll1->pageStep()));
+    VScroll1->setValue(VScroll1->value() + wheelScroll(angle.y(), VScroll1->pageStep()));
 }
 
 void frmPaint::forwardCanvasEvent(QEvent* event)
 {
     const auto at = [event] { return PaintCanvas::toCanvasPixels(static_cast<QMouseEvent*>(event)->position()); };
     const auto button = [event] { return static_cast<QMouseEvent*>(event)->button(); };
+    const auto leftHeld = [event] { return static_cast<QMouseEvent*>(event)->buttons().testFlag(Qt::LeftButton); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        if (button() == Qt::LeftButton)
+            mouse_.EndDrag(); // the release of the press before never reached the canvas
         mouse_.MouseDown(button(), at());
         break;
     case QEvent::MouseMove:
+        if (!leftHeld())
+            mouse_.EndDrag(); // the left button came up where the canvas could not see it
         mouse_.MouseMove(at());
         showToolCursor();
         break;
     case QEvent::MouseButtonRelease:
-        mouse_.MouseUp(button(), at());
+        // A button the canvas lost comes up for nothing: its drag has ended already.
+        if (PaintArea->holds(button()))
+            mouse_.MouseUp(button(), at());
         break;
     case QEvent::FocusIn:
         mouse_.GotFocus();
@@ -186,8 +212,10 @@ void frmPaint::resizeEvent(QResizeEvent* event)
     doc_.setViewGeometry(size(), HScroll1->sizeHint().height(), VScroll1->sizeHint().width());
 }
 
+// A drag in progress ends first, so the prompt sees what its release leaves.
 void frmPaint::closeEvent(QCloseEvent* event)
 {
+    PaintArea->loseMouse();
     if (closePrompt_ && !closePrompt_(*this)) {
         event->ignore();
         return;

@@ -70,7 +70,7 @@ private:
     void textTyped();
     bool selectToolForKey(const QKeyEvent& event);
     void scrollBarMoved();
-    void forwardWheel(QWheelEvent* event);
+    void scrollByWheel(const QWheelEvent& event, bool overHorizontalBar);
     void forwardCanvasEvent(QEvent* event);
     void showToolCursor();
 
