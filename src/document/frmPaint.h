@@ -57,6 +57,10 @@ public:
     QScrollBar* const VScroll1;
     QPlainTextEdit* const TextInput; // the text tool's box on the canvas, hidden
 
+signals:
+    // The document's selection came into being or went (Document::selectionShown).
+    void selectionShownChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +71,7 @@ private:
     void showCanvas() override;
     void captionChanged() override;
     void textInputChanged() override;
+    void selectionChanged() override { emit selectionShownChanged(); }
     void textTyped();
     bool selectToolForKey(const QKeyEvent& event);
     void scrollBarMoved();

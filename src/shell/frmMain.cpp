@@ -117,7 +117,7 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     connectFilterItems(*this);
     addWindowMenuItems(*this);
     addInformationMenuItems(*this);
-    connectMenuStates(*this);
+    menuStates_ = std::make_unique<MenuStates>(*this);
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);

@@ -17,6 +17,7 @@ class ImageCommands;
 class ImageSizeCommand;
 class MainToolFeedback;
 class MainMenus;
+class MenuStates;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -157,4 +158,6 @@ private:
     QTimer* CmdTimer_ = nullptr;
     int longOperations_ = 0;
     std::unique_ptr<UserInputBlock> inputBlock_;
+    // Last, so that it goes first: the windows' own teardown must not reach it.
+    std::unique_ptr<MenuStates> menuStates_;
 };

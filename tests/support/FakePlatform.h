@@ -64,10 +64,18 @@ private:
 
 class FakeClipboard : public Clipboard {
 public:
-    QImage content;
+    QImage content; // a test standing for another program sets it and emits changed()
 
-    void clear() override { content = QImage(); }
-    void setBitmap(const QImage& image) override { content = image; }
+    void clear() override
+    {
+        content = QImage();
+        emit changed();
+    }
+    void setBitmap(const QImage& image) override
+    {
+        content = image;
+        emit changed();
+    }
     QImage bitmap() const override { return content; }
     bool hasBitmap() const override { return !content.isNull(); }
 };
