@@ -239,8 +239,12 @@ void frmPaint::placeTextInput()
     TextInput->horizontalScrollBar()->setValue(0);
 }
 
+// The keyboard follows the box: into it when it shows, back to the canvas when it hides.
+// Hiding the box that holds the keyboard would leave the keyboard with no visible widget.
 void frmPaint::textInputChanged()
 {
+    if (!doc_.TextInput.Visible && TextInput->hasFocus())
+        PaintArea->setFocus();
     placeTextInput();
     if (doc_.TextInput.Visible)
         TextInput->setFocus();
