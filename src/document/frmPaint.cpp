@@ -2,6 +2,7 @@
 
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
+#include "document/TextInputEdit.h"
 #include "document/ToolShortcuts.h"
 #include "raster/ColorValue.h"
 
@@ -10,7 +11,6 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -43,7 +43,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
       PaintArea(new PaintCanvas(doc_, Back)),
       HScroll1(new QScrollBar(Qt::Horizontal, this)),
       VScroll1(new QScrollBar(Qt::Vertical, this)),
-      TextInput(new QPlainTextEdit(PaintArea))
+      TextInput(new TextInputEdit(PaintArea))
 {
     QPalette backPalette = Back->palette();
     backPalette.setColor(QPalette::Window, toQColor(SystemColor::ButtonFace));
@@ -56,12 +56,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
         connect(bar, &QScrollBar::valueChanged, this, &frmPaint::scrollBarMoved);
     }
 
-    TextInput->setFrameShape(QFrame::NoFrame);
-    TextInput->document()->setDocumentMargin(0);
-    TextInput->setLineWrapMode(QPlainTextEdit::NoWrap);
-    TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(TextInput, &QPlainTextEdit::textChanged, this, &frmPaint::textTyped);
+    connect(TextInput, &TextInputEdit::textChanged, this, &frmPaint::textTyped);
     QPalette textPalette = TextInput->palette();
     textPalette.setColor(QPalette::Base, Qt::white);
     TextInput->setPalette(textPalette);

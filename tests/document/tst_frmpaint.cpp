@@ -1,9 +1,9 @@
 #include "CodedImage.h"
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
+#include "document/TextInputEdit.h"
 #include "document/frmPaint.h"
 
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>

@@ -1,13 +1,13 @@
 #include "OptionsFixture.h"
 
 #include "document/TextBox.h"
+#include "document/TextInputEdit.h"
 #include "options/ToolSelection.h"
 #include "options/frmControls.h"
 #include "options/frmSelector.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -67,7 +67,7 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(QString, font);
         frmPaint& paint = documentWithBox(zoom, font);
-        QPlainTextEdit& box = *paint.TextInput;
+        TextInputEdit& box = *paint.TextInput;
         const int k = paint.document().zoomScale();
         QVERIFY(box.isVisible());
         QVERIFY(box.hasFocus());

@@ -1,0 +1,29 @@
+#include "document/TextInputEdit.h"
+
+#include <QMimeData>
+
+TextInputEdit::TextInputEdit(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    document()->setDocumentMargin(0);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// The editor's own insertion is never called: it reads the first of the data's formats
+// without asking whether there is one, and so crashes on a clipboard that holds nothing
+// (nobody owns it: nothing copied since the desktop started, or its owner has gone).
+bool TextInputEdit::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source != nullptr && source->hasText();
+}
+
+void TextInputEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (!canInsertFromMimeData(source))
+        return;
+    QString text = source->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    insertPlainText(text);
+}
