@@ -1,14 +1,29 @@
 #include "document/TextInputEdit.h"
 
+#include "document/TextLineLayout.h"
+
 #include <QMimeData>
 
-TextInputEdit::TextInputEdit(QWidget* parent) : QPlainTextEdit(parent)
+#include <cmath>
+
+TextInputEdit::TextInputEdit(QWidget* parent) : QTextEdit(parent), lines_(new TextLineLayout(document()))
 {
+    setAcceptRichText(false);
     setFrameShape(QFrame::NoFrame);
-    document()->setDocumentMargin(0);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setLineWrapMode(QTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentLayout(lines_);
+}
+
+void TextInputEdit::setLineGrid(int pitch, int baseline)
+{
+    lines_->setLineGrid(pitch, baseline);
+}
+
+int TextInputEdit::contentHeight() const
+{
+    return static_cast<int>(std::ceil(lines_->documentSize().height()));
 }
 
 // The editor's own insertion is never called: it reads the first of the data's formats

@@ -8,14 +8,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -221,12 +219,12 @@ void frmPaint::placeTextInput()
     palette.setColor(QPalette::Text, toQColor(box.ForeColor));
     palette.setColor(QPalette::Base, toQColor(box.BackColor));
     TextInput->setPalette(palette);
-    // The box lays its lines out a little apart in a font with leading; it stays tall enough
-    // to show every line.
+    const TextLineGrid lines = textInputLineGrid(doc_);
+    TextInput->setLineGrid(lines.pitch, lines.baseline);
+    // The lines stand as they are printed, which may take a little more than the measured
+    // height: the box stays tall enough to show every line.
     QRect rect = textInputRect(doc_).translated(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth);
-    const QFontMetricsF metrics(TextInput->font(), TextInput);
-    const auto lineHeight = static_cast<int>(std::ceil(metrics.height() + std::max(0.0, metrics.leading())));
-    rect.setHeight(std::max(rect.height(), lineHeight * static_cast<int>(box.Text.count(QLatin1Char('\n')) + 1)));
+    rect.setHeight(std::max(rect.height(), TextInput->contentHeight()));
     TextInput->setGeometry(rect);
     TextInput->setVisible(box.Visible);
     // The box is as big as its text, so its text never needs scrolling.
