@@ -2,15 +2,14 @@
 
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
+#include "document/TextInputEdit.h"
 #include "document/ToolShortcuts.h"
 #include "raster/ColorValue.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -55,7 +54,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
       PaintArea(new PaintCanvas(doc_, Back)),
       HScroll1(new QScrollBar(Qt::Horizontal, this)),
       VScroll1(new QScrollBar(Qt::Vertical, this)),
-      TextInput(new QPlainTextEdit(PaintArea))
+      TextInput(new TextInputEdit(PaintArea))
 {
     QPalette backPalette = Back->palette();
     backPalette.setColor(QPalette::Window, toQColor(SystemColor::ButtonFace));
@@ -69,12 +68,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
         bar->installEventFilter(this); // for the wheel
     }
 
-    TextInput->setFrameShape(QFrame::NoFrame);
-    TextInput->document()->setDocumentMargin(0);
-    TextInput->setLineWrapMode(QPlainTextEdit::NoWrap);
-    TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(TextInput, &QPlainTextEdit::textChanged, this, &frmPaint::textTyped);
+    connect(TextInput, &TextInputEdit::textChanged, this, &frmPaint::textTyped);
     QPalette textPalette = TextInput->palette();
     textPalette.setColor(QPalette::Base, Qt::white);
     TextInput->setPalette(textPalette);
@@ -254,12 +248,12 @@ void frmPaint::placeTextInput()
     palette.setColor(QPalette::Text, toQColor(box.ForeColor));
     palette.setColor(QPalette::Base, toQColor(box.BackColor));
     TextInput->setPalette(palette);
-    // The box lays its lines out a little apart in a font with leading; it stays tall enough
-    // to show every line.
+    const TextLineGrid lines = textInputLineGrid(doc_);
+    TextInput->setLineGrid(lines.pitch, lines.baseline);
+    // The lines stand as they are printed, which may take a little more than the measured
+    // height: the box stays tall enough to show every line.
     QRect rect = textInputRect(doc_).translated(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth);
-    const QFontMetricsF metrics(TextInput->font(), TextInput);
-    const auto lineHeight = static_cast<int>(std::ceil(metrics.height() + std::max(0.0, metrics.leading())));
-    rect.setHeight(std::max(rect.height(), lineHeight * static_cast<int>(box.Text.count(QLatin1Char('\n')) + 1)));
+    rect.setHeight(std::max(rect.height(), TextInput->contentHeight()));
     TextInput->setGeometry(rect);
     TextInput->setVisible(box.Visible);
     // The box is as big as its text, so its text never needs scrolling.
@@ -267,8 +261,12 @@ void frmPaint::placeTextInput()
     TextInput->horizontalScrollBar()->setValue(0);
 }
 
+// The keyboard follows the box: into it when it shows, back to the canvas when it hides.
+// Hiding the box that holds the keyboard would leave the keyboard with no visible widget.
 void frmPaint::textInputChanged()
 {
+    if (!doc_.TextInput.Visible && TextInput->hasFocus())
+        PaintArea->setFocus();
     placeTextInput();
     if (doc_.TextInput.Visible)
         TextInput->setFocus();

@@ -1,10 +1,10 @@
 #include "CodedImage.h"
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
+#include "document/TextInputEdit.h"
 #include "document/frmPaint.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
