@@ -97,6 +97,16 @@ bool deleted(const QPointer<frmNewSwatch>& dialog)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return dialog.isNull();
 }
+
+// Adds a swatch as the user does: a click beside the swatches, the name typed, OK.
+void addSwatch(Palette& p, const QString& name)
+{
+    QPointer<frmNewSwatch> dialog = p.openNewSwatch();
+    QVERIFY(dialog);
+    QTest::keyClicks(&dialog->txtSwatch(), name);
+    closeBy(dialog, QStringLiteral("OK"));
+    QVERIFY(deleted(dialog));
+}
 }
 
 class SwatchesTest : public QObject {
@@ -401,11 +411,7 @@ private slots:
         p.panel->LoadSwatches(p.fake.programFolder, QStringLiteral("Default.swt"));
         QCOMPARE(p.panel->SwatchCount(), read.isEmpty() ? 0 : 1);
 
-        QPointer<frmNewSwatch> dialog = p.openNewSwatch();
-        QVERIFY(dialog);
-        QTest::keyClicks(&dialog->txtSwatch(), QStringLiteral("Added"));
-        closeBy(dialog, QStringLiteral("OK"));
-        QVERIFY(deleted(dialog));
+        addSwatch(p, QStringLiteral("Added"));
 
         const QString written = read.isEmpty() ? QStringLiteral("Default.swt") : read;
         QStringList files = present;
@@ -451,11 +457,7 @@ private slots:
         QCOMPARE(p.panel->SwatchCount(), 2);
         QCOMPARE(p.panel->entry(1).name, QStringLiteral("Leaf green"));
 
-        QPointer<frmNewSwatch> dialog = p.openNewSwatch();
-        QVERIFY(dialog);
-        QTest::keyClicks(&dialog->txtSwatch(), QStringLiteral("Moss"));
-        closeBy(dialog, QStringLiteral("OK"));
-        QVERIFY(deleted(dialog));
+        addSwatch(p, QStringLiteral("Moss"));
 
         QCOMPARE(p.fileBytes(), QByteArray("255 Red\r\n"
                                            "255\tTab\r\n"
@@ -478,11 +480,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tarnwick: cannot read the swatch file")));
         p.panel->LoadSwatches(p.fake.programFolder, QStringLiteral("Default.swt"));
 
-        QPointer<frmNewSwatch> dialog = p.openNewSwatch();
-        QVERIFY(dialog);
-        QTest::keyClicks(&dialog->txtSwatch(), QStringLiteral("Added"));
-        closeBy(dialog, QStringLiteral("OK"));
-        QVERIFY(deleted(dialog));
+        addSwatch(p, QStringLiteral("Added"));
 
         QCOMPARE(p.fake.prompts.calls.size(), 1);
         QCOMPARE(p.fake.prompts.calls[0].kind, FakePrompts::Kind::Error);
@@ -588,13 +586,9 @@ private slots:
         Palette p;
         p.load(1);
         QVERIFY(QDir(p.swatchFolder()).removeRecursively());
-        QPointer<frmNewSwatch> dialog = p.openNewSwatch();
-        QVERIFY(dialog);
-        QTest::keyClicks(&dialog->txtSwatch(), QStringLiteral("Lost?"));
 
-        closeBy(dialog, QStringLiteral("OK"));
+        addSwatch(p, QStringLiteral("Lost?"));
 
-        QVERIFY(deleted(dialog));
         QCOMPARE(p.fake.prompts.calls.size(), 1);
         QCOMPARE(p.fake.prompts.calls[0].kind, FakePrompts::Kind::Error);
         QVERIFY(p.fake.prompts.calls[0].text.startsWith(

@@ -84,6 +84,14 @@ bool deleted(const QPointer<QWidget>& window)
     return window.isNull();
 }
 
+// The keys that answer a dialog without looking: Enter and Escape.
+void reflexKeys()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
 QPoint screenCentre(const QWidget& window)
 {
     return window.screen()->availableGeometry().center();
@@ -96,12 +104,7 @@ class DialogKeysTest : public QObject {
 private slots:
     // After a save that did not happen, a reflexive Enter or Escape in "Close anyway?"
     // keeps the document open and changed.
-    void closeAnywayDefaultsToNo_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Escape") << int(Qt::Key_Escape);
-    }
+    void closeAnywayDefaultsToNo_data() { reflexKeys(); }
     void closeAnywayDefaultsToNo()
     {
         QFETCH(int, key);
@@ -144,12 +147,7 @@ private slots:
     }
 
     // The Preferences window closes by Enter (OK is its default button) and by Escape.
-    void preferencesAnswerTheKeyboard_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Escape") << int(Qt::Key_Escape);
-    }
+    void preferencesAnswerTheKeyboard_data() { reflexKeys(); }
     void preferencesAnswerTheKeyboard()
     {
         QFETCH(int, key);
