@@ -301,7 +301,8 @@ private slots:
         const LoadedPicture loaded = loadPicture(path);
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(path), qPrintable(loaded.error));
+        QVERIFY(!loaded.error.isEmpty());
+        QVERIFY2(!loaded.error.contains(path), qPrintable(loaded.error)); // the caller names the file
     }
 
     void missingFilesNameTheReason_data()
@@ -317,7 +318,7 @@ private slots:
         const LoadedPicture loaded = loadPicture(path);
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(path), qPrintable(loaded.error));
+        QVERIFY2(!loaded.error.contains(path), qPrintable(loaded.error));
         QFile file(path);
         QVERIFY(!file.open(QIODevice::ReadOnly));
         QVERIFY2(loaded.error.contains(file.errorString()), qPrintable(loaded.error));
@@ -368,7 +369,7 @@ private slots:
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(!error.isEmpty());
-        QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY2(!error.contains(path), qPrintable(error));
         QCOMPARE(read(path), QByteArray("old bytes"));
         QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("old.bmp*")}, QDir::Files | QDir::Hidden),
                  QStringList {QStringLiteral("old.bmp")});
@@ -401,6 +402,7 @@ private slots:
         if (!enforced)
             QSKIP("file permissions do not bind this user");
         QVERIFY(!error.isEmpty());
+        QVERIFY2(!error.contains(path), qPrintable(error));
         QCOMPARE(read(path), QByteArray("old bytes"));
     }
 };
