@@ -1,3 +1,4 @@
+#include "ReferenceLines.h"
 #include "raster/PenShape.h"
 #include "raster/PixelRows.h"
 #include "raster/SegmentRaster.h"
@@ -17,14 +18,12 @@ QImage blank(QSize size)
     return image;
 }
 
-// The segments drawn one after the other, the way single lines are drawn.
+// The segments drawn in full one after the other with the reference line.
 QImage drawnOneByOne(QSize size, int penWidth, const std::vector<PenSegment>& segments)
 {
     QImage image = blank(size);
-    const PixelRows rows(image);
-    const PenShape pen(penWidth);
     for (const PenSegment& s : segments)
-        drawWideSegment(rows, pen, s.x1, s.y1, s.x2, s.y2, s.pixel);
+        referenceWideSegment(image, penWidth, s.x1, s.y1, s.x2, s.y2, s.pixel);
     return image;
 }
 
@@ -80,6 +79,16 @@ private slots:
         QTest::newRow("vertical bands") << size << 3 << bands({-3, -60}, {-3, 90}, {1, 0}, 50);
         QTest::newRow("horizontal bands, back up the picture") << size << 3 << bands({-50, 40}, {90, 40}, {0, -1}, 50);
         QTest::newRow("skewed bands") << size << 3 << bands({-30, 60}, {70, -40}, {1, 1}, 45);
+        QTest::newRow("bands with gaps between them") << size << 3 << bands({-3, -60}, {20, 90}, {4, 0}, 15);
+        QTest::newRow("bands a pixel apart, back and forth")
+            << size << 3 << [] {
+                   std::vector<PenSegment> out = bands({-3, -60}, {5, 90}, {1, 0}, 30);
+                   const std::vector<PenSegment> back = bands({40, 90}, {32, -60}, {-1, 0}, 30);
+                   out.insert(out.end(), back.begin(), back.end());
+                   return out;
+               }();
+        QTest::newRow("tall picture, skewed bands") << QSize(37, 301) << 3 << bands({-200, 350}, {230, -40}, {1, 0}, 40);
+        QTest::newRow("tall picture, random") << QSize(37, 301) << 6 << randomSegments(23, 200, QRect(QPoint(-20, -20), QPoint(60, 320)));
         QTest::newRow("one row picture") << QSize(40, 1) << 3 << randomSegments(19, 50, QRect(QPoint(-5, -3), QPoint(45, 3)));
         QTest::newRow("nothing") << size << 3 << std::vector<PenSegment>{};
     }
