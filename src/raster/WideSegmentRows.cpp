@@ -52,6 +52,18 @@ WideSegmentRows::WideSegmentRows(const PixelRows& rows, const PenShape& pen, std
     lastRow_ = static_cast<int>(std::min(rows.height() - 1.0, std::floor(yTo)));
 }
 
+bool WideSegmentRows::withinAxisLimits(double t) const
+{
+    bool inside = true;
+    if (dx_ == 0.0) {
+        const double along = t * dy_;
+        inside = along >= t0_ * lengthSquared_ && along <= t1_ * lengthSquared_;
+    }
+    if (dy_ == 0.0)
+        inside = inside && std::abs(t) <= r_;
+    return inside;
+}
+
 bool WideSegmentRows::span(int y, std::int64_t& lo, std::int64_t& hi) const
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -102,16 +114,46 @@ bool WideSegmentRows::span(int y, std::int64_t& lo, std::int64_t& hi) const
     return true;
 }
 
-WideSegmentWalk::WideSegmentWalk(const WideSegmentRows& shape)
-    : shape_(&shape)
-    , y_(shape.firstRow())
+namespace {
+
+// Narrows first..last to the rows where g(y) >= 0, g being linear in y.
+template <typename Linear>
+void keepWhereNonNegative(int& first, int& last, Linear g)
 {
-    const WideSegmentRows& s = shape;
+    if (first > last)
+        return;
+    const bool firstKept = g(first) >= 0;
+    const bool lastKept = g(last) >= 0;
+    if (firstKept && lastKept)
+        return;
+    if (!firstKept && !lastKept) {
+        last = first - 1;
+        return;
+    }
+    int lo = first;
+    int hi = last;
+    while (hi - lo > 1) {
+        const int middle = lo + (hi - lo) / 2;
+        ((g(middle) >= 0) == firstKept ? lo : hi) = middle;
+    }
+    if (firstKept)
+        last = lo;
+    else
+        first = hi;
+}
+
+} // namespace
+
+SegmentEdges::SegmentEdges(const PixelRows& rows, const PenShape& pen, std::int64_t x1, std::int64_t y1,
+                           std::int64_t x2, std::int64_t y2)
+    : shape_(rows, pen, x1, y1, x2, y2)
+{
+    const WideSegmentRows& s = shape_;
     if (s.lastRow() < s.firstRow() || s.lengthSquared_ == 0.0)
         return;
     hasEnds_ = s.dx_ != 0.0;
     hasSides_ = s.dy_ != 0.0;
-    const std::int64_t rows = static_cast<std::int64_t>(s.lastRow()) - s.firstRow() + 1;
+    const std::int64_t rowCount = static_cast<std::int64_t>(s.lastRow()) - s.firstRow() + 1;
     const double t = s.firstRow() - s.ay_;
     const double farthest = std::max(std::abs(t), std::abs(s.lastRow() - s.ay_));
     // How far a row's floating-point edge may lie from the exact one: a few roundings, each
@@ -123,16 +165,16 @@ WideSegmentWalk::WideSegmentWalk(const WideSegmentRows& shape)
         const double rightT = s.dx_ > 0.0 ? s.t1_ : s.t0_;
         const double step = -s.dy_ / s.dx_;
         const double worked = farthest * std::abs(s.dy_);
-        edges_.endLeft = RowBound(s.endEdge(leftT, t), step, allowance(std::abs(leftT * s.lengthSquared_) + worked, s.dx_), rows);
-        edges_.endRight = RowBound(s.endEdge(rightT, t), step, allowance(std::abs(rightT * s.lengthSquared_) + worked, s.dx_), rows);
-        usable = edges_.endLeft.usable() && edges_.endRight.usable();
+        endLeft_ = RowBound(s.endEdge(leftT, t), step, allowance(std::abs(leftT * s.lengthSquared_) + worked, s.dx_), rowCount);
+        endRight_ = RowBound(s.endEdge(rightT, t), step, allowance(std::abs(rightT * s.lengthSquared_) + worked, s.dx_), rowCount);
+        usable = endLeft_.usable() && endRight_.usable();
     }
     if (hasSides_) {
         const double step = s.dx_ / s.dy_;
         const double error = allowance(farthest * std::abs(s.dx_) + s.r_ * s.length_, s.dy_);
-        edges_.sideLeft = RowBound(s.dy_ > 0.0 ? s.leftSide(t) : s.rightSide(t), step, error, rows);
-        edges_.sideRight = RowBound(s.dy_ > 0.0 ? s.rightSide(t) : s.leftSide(t), step, error, rows);
-        usable = usable && edges_.sideLeft.usable() && edges_.sideRight.usable();
+        sideLeft_ = RowBound(s.dy_ > 0.0 ? s.leftSide(t) : s.rightSide(t), step, error, rowCount);
+        sideRight_ = RowBound(s.dy_ > 0.0 ? s.rightSide(t) : s.leftSide(t), step, error, rowCount);
+        usable = usable && sideLeft_.usable() && sideRight_.usable();
     }
     if (!usable)
         return;
@@ -158,4 +200,104 @@ WideSegmentWalk::WideSegmentWalk(const WideSegmentRows& shape)
         while (plainFirst_ <= plainLast_ && !s.withinAxisLimits(plainLast_ - s.ay_))
             --plainLast_;
     }
+
+    if (!hasSides_)
+        return;
+    sidesFirst_ = plainFirst_;
+    sidesLast_ = plainLast_;
+    if (hasEnds_) {
+        // Where each side lies surely within the end's edge on its side, the side decides.
+        keepWhereNonNegative(sidesFirst_, sidesLast_, [&](int y) {
+            const std::int64_t row = y - s.firstRow();
+            return static_cast<__int128>(sideLeft_.at(row).low()) - endLeft_.at(row).high();
+        });
+        keepWhereNonNegative(sidesFirst_, sidesLast_, [&](int y) {
+            const std::int64_t row = y - s.firstRow();
+            return static_cast<__int128>(endRight_.at(row).low()) - sideRight_.at(row).high();
+        });
+    }
+}
+
+// Beyond the picture a first pixel stays right of any last one, and a last left of any first.
+inline std::int32_t SegmentEdges::clippedLo(std::int64_t from) const
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(from, -1, shape_.width_ + 1));
+}
+
+inline std::int32_t SegmentEdges::clippedHi(std::int64_t to) const
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(to, -2, shape_.width_));
+}
+
+RowSpan SegmentEdges::exact(int y) const
+{
+    std::int64_t lo = 0;
+    std::int64_t hi = 0;
+    if (!shape_.span(y, lo, hi))
+        return {1, 0};
+    return {clippedLo(lo), clippedHi(hi)};
+}
+
+template <bool Ends, bool Sides>
+inline bool SegmentEdges::fromEdges(std::int64_t row, std::int64_t& from, std::int64_t& to) const
+{
+    if constexpr (Ends && Sides) {
+        // On each side the edge further in decides.
+        const RowBound::Fixed sl = sideLeft_.at(row);
+        const RowBound::Fixed el = endLeft_.at(row);
+        const RowBound::Fixed sr = sideRight_.at(row);
+        const RowBound::Fixed er = endRight_.at(row);
+        if (sl.sure() && el.ceilAtMost() <= sl.ceil())
+            from = sl.ceil();
+        else if (el.sure() && sl.ceilAtMost() <= el.ceil())
+            from = el.ceil();
+        else
+            return false;
+        if (sr.sure() && er.floorAtLeast() >= sr.floor())
+            to = sr.floor();
+        else if (er.sure() && sr.floorAtLeast() >= er.floor())
+            to = er.floor();
+        else
+            return false;
+        return true;
+    } else {
+        const RowBound::Fixed left = Sides ? sideLeft_.at(row) : endLeft_.at(row);
+        const RowBound::Fixed right = Sides ? sideRight_.at(row) : endRight_.at(row);
+        if (!left.sure() || !right.sure())
+            return false;
+        from = left.ceil();
+        to = right.floor();
+        return true;
+    }
+}
+
+RowSpan SegmentEdges::span(int y) const
+{
+    if (y < plainFirst_ || y > plainLast_)
+        return exact(y);
+    const std::int64_t row = y - shape_.firstRow();
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    bool known = false;
+    if (hasEnds_ && hasSides_)
+        known = fromEdges<true, true>(row, from, to);
+    else if (hasSides_)
+        known = fromEdges<false, true>(row, from, to);
+    else
+        known = fromEdges<true, false>(row, from, to);
+    if (!known)
+        return exact(y);
+    return {clippedLo(from), clippedHi(to)};
+}
+
+std::int32_t SegmentEdges::sidesLo(int y) const
+{
+    const RowBound::Fixed left = leftSide(y);
+    return left.sure() ? clippedLo(left.ceil()) : exact(y).lo;
+}
+
+std::int32_t SegmentEdges::sidesHi(int y) const
+{
+    const RowBound::Fixed right = rightSide(y);
+    return right.sure() ? clippedHi(right.floor()) : exact(y).hi;
 }

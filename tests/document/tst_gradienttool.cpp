@@ -274,20 +274,24 @@ private slots:
         QFETCH(QPoint, move);
         QFETCH(QRect, selection);
 
-        Gradient g(image, RGB(10, 200, 30), RGB(250, 20, 140));
-        g.doc.Buffer.setImage(speckled(image));
-        if (!selection.isEmpty()) {
-            g.floatSelection(selection);
-            g.doc.BufferSelected.setImage(speckled(selection.size()));
-        }
-        g.hold(pressPoint(press, zoom), {move}, zoom);
-        const ReferenceRelease expected = referenceGradientRelease(g.doc, g.state, zoom);
-        QVERIFY(expected.drewBand);
-        ApplyTool(g.doc, g.state, move.x(), move.y(), zoom, false, &g.feedback);
+        // Far apart colours change at nearly every band; near ones stay for many bands.
+        for (const QList<ColorValue>& colours : {QList<ColorValue>{RGB(10, 200, 30), RGB(250, 20, 140)},
+                                                 QList<ColorValue>{RGB(100, 100, 100), RGB(103, 100, 98)}}) {
+            Gradient g(image, colours[0], colours[1]);
+            g.doc.Buffer.setImage(speckled(image));
+            if (!selection.isEmpty()) {
+                g.floatSelection(selection);
+                g.doc.BufferSelected.setImage(speckled(selection.size()));
+            }
+            g.hold(pressPoint(press, zoom), {move}, zoom);
+            const ReferenceRelease expected = referenceGradientRelease(g.doc, g.state, zoom);
+            QVERIFY(expected.drewBand);
+            ApplyTool(g.doc, g.state, move.x(), move.y(), zoom, false, &g.feedback);
 
-        const Surface& target = selection.isEmpty() ? g.doc.Buffer : static_cast<const Surface&>(g.doc.BufferSelected);
-        QVERIFY(target.image() == expected.picture);
-        QCOMPARE(QPointF(target.CurrentX, target.CurrentY), expected.lastEnd);
+            const Surface& target = selection.isEmpty() ? g.doc.Buffer : static_cast<const Surface&>(g.doc.BufferSelected);
+            QVERIFY(target.image() == expected.picture);
+            QCOMPARE(QPointF(target.CurrentX, target.CurrentY), expected.lastEnd);
+        }
     }
 
     // Through the canvas's mouse: while dragging, the rubber band follows the pointer, the
