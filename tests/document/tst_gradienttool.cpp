@@ -75,7 +75,7 @@ QImage speckled(QSize size)
     return image;
 }
 
-// The unrounded image point a press on canvas pixel (x, y) gives at a zoom, and the pixel.
+// The unrounded image point a press on canvas pixel (x, y) gives at a zoom.
 QPointF pressPoint(QPoint canvas, double zoom)
 {
     const double k = zoom / 100.0;
