@@ -57,7 +57,13 @@ ProcessOutcome FakeProcesses::runAndWait(const QString& program, const QStringLi
     calls.append({program, arguments});
     if (runner)
         return runner(program, arguments);
-    return QtProcesses().runAndWait(program, arguments);
+    return real_.runAndWait(program, arguments);
+}
+
+void FakeProcesses::stop()
+{
+    ++stops;
+    real_.stop();
 }
 
 FakePlatform::FakePlatform()
