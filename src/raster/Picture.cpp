@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct DeclaredPicture {
     qint64 height = -1;
     qint64 minimumFileSize = 0;
     bool runLengthEncoded = false; // a bitmap whose runs may skip pixels or end early
+    int runBits = 0;               // 8 or 4 when the reader decodes those runs, else 0
+    qint64 pixelOffset = 0;        // where the runs begin, as the reader finds them
 };
 
 DeclaredPicture declaredPicture(const QByteArray& head)
@@ -76,6 +79,13 @@ DeclaredPicture declaredPicture(const QByteArray& head)
             compression = readLE(head, 30, 4);
         }
         declared.runLengthEncoded = compression == 1 || compression == 2;
+        if ((compression == 1 && bitsPerPixel == 8) || (compression == 2 && bitsPerPixel == 4)) {
+            declared.runBits = int(bitsPerPixel);
+            // The reader takes the declared offset only when it lies past the colour table.
+            const qint64 used = head.size() >= 50 ? readLE(head, 46, 4) : 0;
+            const qint64 colours = used != 0 ? used : qint64(1) << bitsPerPixel;
+            declared.pixelOffset = std::max(pixelOffset, FileHeaderSize + infoSize + 4 * colours);
+        }
         const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
         if (uncompressed && declared.width > 0 && bitsPerPixel > 0) {
             const qint64 rowBytes = (declared.width * bitsPerPixel + 31) / 32 * 4;
@@ -214,7 +224,10 @@ LoadedPicture loadPicture(const QString& path)
     if (file.size() < declared.minimumFileSize)
         return failure(QStringLiteral("The picture is cut short: the file ends before its last row."));
 
-    if (endsBeforeFirstPicture(wholeFile(file)))
+    const QByteArray bytes = wholeFile(file);
+    const bool runsEndEarly = declared.runBits != 0
+        && runLengthEndsEarly(bytes, declared.pixelOffset, declared.width, declared.height, declared.runBits == 4);
+    if (runsEndEarly || endsBeforeFirstPicture(bytes))
         return failure(QStringLiteral("The picture is cut short: the file ends before the picture does."));
 
     QImageReader::setAllocationLimit(ReaderAllocationLimitMB);
