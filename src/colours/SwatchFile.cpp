@@ -3,6 +3,8 @@
 #include <QSaveFile>
 
 #include <array>
+#include <limits>
+#include <optional>
 
 namespace {
 // Windows-1252 for 0x80..0x9F; the other bytes are Latin-1. Unassigned bytes stay as
@@ -66,43 +68,79 @@ QString decodeTextFile(const QByteArray& bytes)
     return text;
 }
 
-QList<SwatchEntry> ParseSwatchFile(const QByteArray& bytes)
+namespace {
+// The colour of a swatch line: a decimal 32-bit number, a minus sign only before a
+// negative one, nothing else.
+std::optional<ColorValue> swatchColour(QStringView text)
 {
-    QList<SwatchEntry> swatches;
-    const QString text = decodeTextFile(bytes);
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
+    const QStringView digits = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const int colour = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return colour;
+}
+
+std::optional<SwatchEntry> swatchOfLine(const QByteArray& line)
+{
+    const QString text = decodeTextFile(line);
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const std::optional<ColorValue> colour = swatchColour(blank < 0 ? QStringView(text) : QStringView(text).left(blank));
+    if (!colour)
+        return std::nullopt;
+    return SwatchEntry{*colour, blank < 0 ? QString() : text.mid(blank + 1).trimmed()};
+}
+} // namespace
+
+SwatchFileContent ParseSwatchFile(const QByteArray& bytes)
+{
+    SwatchFileContent content;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (line.endsWith('\r'))
             line.chop(1);
         if (line.isEmpty())
             continue;
-        const qsizetype blank = line.indexOf(QLatin1Char(' '));
-        bool ok = false;
-        const int color = (blank < 0 ? line : line.left(blank)).toInt(&ok, 10);
-        if (!ok)
-            continue;
-        swatches.append({color, blank < 0 ? QString() : line.mid(blank + 1).trimmed().toString()});
+        if (const std::optional<SwatchEntry> swatch = swatchOfLine(line))
+            content.swatches.append(*swatch);
+        else
+            content.keptLines.append({static_cast<int>(i + 1), static_cast<int>(content.swatches.size()), line});
     }
-    return swatches;
+    return content;
 }
 
-QByteArray SwatchFileText(const QList<SwatchEntry>& swatches)
+QByteArray SwatchFileText(const QList<SwatchEntry>& swatches, const QList<KeptSwatchLine>& keptLines)
 {
-    QString text;
-    for (const SwatchEntry& swatch : swatches) {
-        QString name = swatch.name;
+    QByteArray text;
+    qsizetype kept = 0;
+    const auto keepLinesBefore = [&](qsizetype swatch) {
+        for (; kept < keptLines.size() && keptLines[kept].swatchesBefore <= swatch; ++kept)
+            text += keptLines[kept].bytes + "\r\n";
+    };
+    for (qsizetype i = 0; i < swatches.size(); ++i) {
+        keepLinesBefore(i);
+        QString name = swatches[i].name;
         name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        text += QString::number(swatch.color) + QLatin1Char(' ') + name + QLatin1String("\r\n");
+        text += (QString::number(swatches[i].color) + QLatin1Char(' ') + name).toUtf8() + "\r\n";
     }
-    text += QLatin1String("\r\n");
-    return text.toUtf8();
+    keepLinesBefore(std::numeric_limits<qsizetype>::max());
+    text += "\r\n";
+    return text;
 }
 
-QString WriteSwatchFile(const QString& path, const QList<SwatchEntry>& swatches)
+QString WriteSwatchFile(const QString& path, const QList<SwatchEntry>& swatches,
+                        const QList<KeptSwatchLine>& keptLines)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QByteArray bytes = SwatchFileText(swatches);
+    const QByteArray bytes = SwatchFileText(swatches, keptLines);
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();

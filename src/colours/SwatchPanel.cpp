@@ -8,7 +8,9 @@
 #include "widgets/SurfaceWidget.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -86,24 +88,40 @@ SwatchEntry SwatchPanel::entry(int i) const
 
 void SwatchPanel::LoadSwatches(const ProgramFolder& folder, const QString& FileName)
 {
-    const QString path = folder.filePath(QStringLiteral("swatches"), FileName);
-    QFile file(path);
+    swatchFile_ = folder.filePath(QStringLiteral("swatches"), FileName);
+    QFile file(swatchFile_);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("Tarnwick: cannot read the swatch file %s (%s); the palette is empty.", qPrintable(path),
+        if (QFileInfo::exists(swatchFile_))
+            unreadReason_ = file.errorString();
+        qWarning("Tarnwick: cannot read the swatch file %s (%s); the palette is empty.", qPrintable(swatchFile_),
                  qPrintable(file.errorString()));
         return;
     }
-    for (const SwatchEntry& swatch : ParseSwatchFile(file.readAll()))
+    const SwatchFileContent content = ParseSwatchFile(file.readAll());
+    for (const SwatchEntry& swatch : content.swatches)
         addLoadedSwatch(swatch);
     setScrollRange();
+    keptLines_ = content.keptLines;
+    if (!keptLines_.isEmpty()) {
+        QStringList numbers;
+        for (const KeptSwatchLine& line : keptLines_)
+            numbers << QString::number(line.lineNumber);
+        qWarning("Tarnwick: skipped %s %s of the swatch file %s (not a colour number and a name); the file keeps "
+                 "them as they are.",
+                 numbers.size() == 1 ? "line" : "lines", qPrintable(numbers.join(QStringLiteral(", "))),
+                 qPrintable(swatchFile_));
+    }
 }
 
-QString SwatchPanel::SaveSwatches(const ProgramFolder& folder, const QString& FileName)
+QString SwatchPanel::SaveSwatches()
 {
+    if (!unreadReason_.isEmpty())
+        return QStringLiteral("%1 could not be read (%2), so it is left as it is.")
+            .arg(QDir::toNativeSeparators(swatchFile_), unreadReason_);
     QList<SwatchEntry> palette;
     for (int i = 0; i < SwatchCount(); ++i)
         palette.append(entry(i));
-    return WriteSwatchFile(folder.filePath(QStringLiteral("swatches"), FileName), palette);
+    return WriteSwatchFile(swatchFile_, palette, keptLines_);
 }
 
 SurfaceWidget* SwatchPanel::createSwatch(const SwatchEntry& entry)
@@ -153,13 +171,13 @@ void SwatchPanel::setScrollRange()
 
 void SwatchPanel::Swatch_Click(int Index)
 {
-    state_.SelColor[colours_.GetSelectedColor()] = swatches_.at(Index)->BackColor();
+    state_.SelColor[colours_.GetSelectedColor()] = shownColor(swatches_.at(Index)->BackColor());
     colours_.ApplyColorChange();
 }
 
 void SwatchPanel::SwatchScroll_Click()
 {
-    auto* dialog = new frmNewSwatch(state_, *this, *platform_.prompts, *platform_.programFolder, picture3_->window());
+    auto* dialog = new frmNewSwatch(state_, *this, *platform_.prompts, picture3_->window());
     dialog->show();
 }
 

@@ -45,13 +45,17 @@ public:
     int SwatchCount() const { return static_cast<int>(swatches_.size()); }
     SwatchEntry entry(int i) const;
 
-    // Fills the palette from the file of that name in the swatches folder. A missing or
-    // unreadable file leaves the palette empty and says so on standard error.
+    // Fills the palette from the file of that name in the swatches folder (any spelling)
+    // and keeps it as the palette's file. Lines that are no swatches are kept for the
+    // next save and named on standard error. A missing or unreadable file leaves the
+    // palette empty and says so on standard error.
     void LoadSwatches(const ProgramFolder& folder, const QString& FileName);
-    // Writes the whole palette to the file of that name in the swatches folder, in one
-    // step. Returns the reason when it fails (the old file is then left as it was),
-    // else an empty string.
-    QString SaveSwatches(const ProgramFolder& folder, const QString& FileName);
+    // Writes the whole palette, in one step, to the file LoadSwatches read, with the
+    // lines it kept in their places; when there was no file, creates it under the name
+    // LoadSwatches looked for. A file that was there but could not be read is never
+    // written over. Returns the reason when it fails (the old file is then left as it
+    // was), else an empty string.
+    QString SaveSwatches();
     // Adds a swatch after the last one, as the New Swatch dialog does: the strip keeps
     // room for two rows below the new swatch's row.
     void AppendSwatch(const SwatchEntry& entry);
@@ -77,4 +81,8 @@ private:
     QWidget* swatchScroll_;
     QScrollBar* scrollSwatch_;
     QList<SurfaceWidget*> swatches_;
+
+    QString swatchFile_;              // the palette's file, read at start-up or to be made
+    QString unreadReason_;            // why that file, though there, could not be read
+    QList<KeptSwatchLine> keptLines_; // its lines that are no swatches
 };

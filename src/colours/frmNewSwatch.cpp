@@ -10,11 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmNewSwatch::frmNewSwatch(const AppState& state, SwatchPanel& swatches, Prompts& prompts, const ProgramFolder& folder,
-                           QWidget* parent)
+frmNewSwatch::frmNewSwatch(const AppState& state, SwatchPanel& swatches, Prompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state), swatches_(swatches), prompts_(prompts), folder_(folder)
+      state_(state), swatches_(swatches), prompts_(prompts)
 {
     setObjectName(QStringLiteral("frmNewSwatch"));
     setWindowTitle(QStringLiteral("New Swatch..."));
@@ -65,7 +64,7 @@ void frmNewSwatch::AddSwatch(int Index)
             return;
         }
         swatches_.AppendSwatch({state_.SelColor[0], name});
-        const QString failure = swatches_.SaveSwatches(folder_, QStringLiteral("default.swt"));
+        const QString failure = swatches_.SaveSwatches();
         // The swatch stays in the palette; the next swatch added writes it with the rest.
         if (!failure.isEmpty())
             prompts_.showError(windowTitle(),

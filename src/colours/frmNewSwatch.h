@@ -3,7 +3,6 @@
 #include <QDialog>
 
 struct AppState;
-class ProgramFolder;
 class Prompts;
 class QLineEdit;
 class SurfaceWidget;
@@ -15,8 +14,7 @@ class SwatchPanel;
 class frmNewSwatch : public QDialog {
     Q_OBJECT
 public:
-    frmNewSwatch(const AppState& state, SwatchPanel& swatches, Prompts& prompts, const ProgramFolder& folder,
-                 QWidget* parent);
+    frmNewSwatch(const AppState& state, SwatchPanel& swatches, Prompts& prompts, QWidget* parent);
 
     SurfaceWidget& SwatchColor() { return *swatchColor_; }
     QLineEdit& txtSwatch() { return *txtSwatch_; }
@@ -31,7 +29,6 @@ private:
     const AppState& state_;
     SwatchPanel& swatches_;
     Prompts& prompts_;
-    const ProgramFolder& folder_;
     SurfaceWidget* swatchColor_;
     QLineEdit* txtSwatch_;
 };

@@ -74,6 +74,7 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
     }
     doc_.TakeUndoSnapshot();
     doc_.MouseIsDown = true;
+    dragPoint_ = position;
 
     const Mapped at = map(position);
     doc_.Buffer.CurrentX = static_cast<float>(at.exactX);
@@ -90,6 +91,7 @@ void CanvasMouse::MouseMove(QPointF position)
 {
     const Mapped at = map(position);
     if (doc_.MouseIsDown) {
+        dragPoint_ = position;
         engine_(doc_, state_, at.x, at.y, doc_.GetZoomFactor(), doc_.MouseIsDown);
         const int width = toInt32(std::abs(doc_.StartX - at.exactX));
         const int height = toInt32(std::abs(doc_.StartY - at.exactY));
@@ -111,6 +113,21 @@ void CanvasMouse::MouseUp(Qt::MouseButton button, QPointF position)
     if (state_.CurrentTool == ToolMagnifying)
         magnify(button, at, canvasBefore);
     showZoom();
+}
+
+void CanvasMouse::EndDrag()
+{
+    if (!doc_.MouseIsDown)
+        return;
+    doc_.Dirty = true;
+    doc_.MouseIsDown = false;
+    if (state_.CurrentTool == ToolCrop) {
+        doc_.CropArea.Visible = false;
+        doc_.RefreshCanvas();
+        return;
+    }
+    const Mapped at = map(dragPoint_);
+    engine_(doc_, state_, at.x, at.y, doc_.GetZoomFactor(), doc_.MouseIsDown);
 }
 
 void CanvasMouse::GotFocus()

@@ -35,6 +35,11 @@ public:
     void MouseMove(QPointF position);
     void MouseUp(Qt::MouseButton button, QPointF position);
     void GotFocus();
+    // The canvas lost the mouse in the middle of a drag (a window came up, the release went
+    // elsewhere): the drag ends as a left release at the last point it reached, without the
+    // magnifier's zoom; the crop tool, whose release would ask first, drops its rectangle.
+    // Nothing happens when no drag is in progress.
+    void EndDrag();
 
 private:
     struct Mapped;
@@ -48,4 +53,5 @@ private:
     Engine engine_;
     NoToolFeedback noFeedback_;
     ToolFeedback* feedback_ = &noFeedback_;
+    QPointF dragPoint_; // the last position the drag in progress reached
 };

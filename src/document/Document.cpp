@@ -155,19 +155,44 @@ void Document::runLayout()
 void Document::placeMarquees()
 {
     const int k = zoomScale();
-    if (SelectArea.Visible) {
+    if (selectionShown()) {
         placeOverlay(SelectArea, BufferSelected.rect(), k);
         SelectionLeft = SelectArea.Left;
         SelectionTop = SelectArea.Top;
     }
 }
 
+// Every change of the selection's marquee ends with a repaint, so the view learns here
+// whether a selection still exists.
 void Document::showCanvas()
 {
     if (layout_.canvasOuter != canvasOuterSize())
         runLayout();
     if (view_)
         view_->showCanvas();
+    reportSelection();
+}
+
+void Document::reportSelection()
+{
+    if (selectionShown() == reportedSelection_)
+        return;
+    reportedSelection_ = selectionShown();
+    if (view_)
+        view_->selectionChanged();
+}
+
+void Document::markSelection()
+{
+    markingSelection_ = true;
+    reportSelection();
+}
+
+void Document::dropSelection()
+{
+    SelectArea.Visible = false;
+    markingSelection_ = false;
+    reportSelection();
 }
 
 QRect OverlayRect::inImage(double zoom) const
@@ -189,5 +214,7 @@ void Document::floatSelection(const OverlayRect& marquee, QPoint place, Surface 
     SelectedBack.Top = place.y();
     SelectionLeft = marquee.Left;
     SelectionTop = marquee.Top;
+    markingSelection_ = false;
     selectionReplaced();
+    reportSelection();
 }

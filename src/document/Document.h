@@ -62,6 +62,8 @@ public:
     virtual void captionChanged() = 0;
     // The text tool's box was shown, moved, emptied or hidden: show it so, with the keyboard.
     virtual void textInputChanged() {}
+    // A selection came into being or went (selectionShown() changed).
+    virtual void selectionChanged() {}
 };
 
 // One image document: its surfaces, overlays, zoom, changed flag, mouse and view state,
@@ -78,7 +80,8 @@ public:
     PlacedSurface BufferSelected;
     PlacedSurface SelectedBack;
 
-    // Overlays on the canvas. SelectArea shown means a floating selection exists.
+    // Overlays on the canvas. SelectArea shown means a floating selection exists, except
+    // while the select tool is dragging a new marquee (see selectionShown).
     OverlayRect SelectArea;
     OverlayRect CropArea;
     OverlayRect DrawBox;
@@ -128,16 +131,23 @@ public:
     QSize canvasInnerSize() const;
     QSize canvasOuterSize() const;
 
+    // A floating selection exists: its marquee shows and has been lifted. While the select
+    // tool still drags a new marquee there is none: the one floating before stays in the
+    // image as it was last shown, and nothing is lifted until the release.
+    bool selectionShown() const { return SelectArea.Visible && !markingSelection_; }
+    // The select tool stretches a new marquee; no selection exists until it is lifted.
+    void markSelection();
+    // The selection marquee goes, and with it the floating selection or the marking.
+    void dropSelection();
     // The surface that image commands and undo work on: the floating selection while it
     // is shown, else the image.
-    bool selectionShown() const { return SelectArea.Visible; }
     Surface& EditTarget();
     // BufferSelected now holds a different selection (lifted, pasted, selected all): an
     // undo snapshot of the one before no longer belongs to it.
     void selectionReplaced() { ++selectionSerial_; }
     // A new floating selection: the marquee shows at `marquee`, `pixels` float at `place`
     // in the image, and `under` is what the image gets back where they move away from.
-    // The image itself is not touched and nothing is repainted.
+    // The image itself is not touched and nothing is repainted; a marking ends.
     void floatSelection(const OverlayRect& marquee, QPoint place, Surface pixels, Surface under);
 
     // Undo: one snapshot, remembered with the surface it came from and its size.
@@ -174,6 +184,8 @@ public:
 private:
     void runLayout();
     void placeMarquees();
+    // Tells the view when selectionShown() is no longer what it was last told.
+    void reportSelection();
     // The routine RenderView and RealignZoom share: make sure the layout fits the
     // canvas size, then ask the window to show it.
     void showCanvas();
@@ -186,6 +198,8 @@ private:
     SnapshotSource undoSource_ = SnapshotSource::Image;
     int selectionSerial_ = 0;
     int undoSelectionSerial_ = 0; // the selection a Selection snapshot came from
+    bool markingSelection_ = false;
+    bool reportedSelection_ = false; // what the view was last told
 
     DocumentView* view_ = nullptr;
     QSize client_;

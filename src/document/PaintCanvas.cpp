@@ -29,12 +29,38 @@ void PaintCanvas::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void PaintCanvas::loseMouse()
+{
+    heldButtons_ = Qt::NoButton;
+    emit mouseLost();
+}
+
+bool PaintCanvas::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:    // a modal window came up: it takes the release
+    case QEvent::WindowDeactivate: // another window or program has the mouse
+    case QEvent::Hide:
+        loseMouse();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void PaintCanvas::mousePressEvent(QMouseEvent* event)
 {
-    heldButtons_ = event->buttons();
+    heldButtons_ |= event->button();
+}
+
+// A button that is up by now came up where the canvas could not see it.
+void PaintCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    heldButtons_ &= event->buttons();
 }
 
 void PaintCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    heldButtons_ = event->buttons();
+    heldButtons_ &= ~Qt::MouseButtons(event->button());
 }

@@ -6,7 +6,8 @@ class Document;
 
 // The zoomed canvas of a document window: a flat 1-pixel border around the image, which
 // is painted afresh from the document on every paint event, only where the event asks
-// (never a zoom-sized bitmap). It keeps track of the mouse buttons held on it.
+// (never a zoom-sized bitmap). It keeps track of the mouse buttons pressed on it and still
+// held, and says when it loses the mouse.
 class PaintCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -20,10 +21,21 @@ public:
     }
 
     bool buttonHeld() const { return heldButtons_ != Qt::NoButton; }
+    // `button` went down on the canvas and has not come up since the canvas last saw it.
+    bool holds(Qt::MouseButton button) const { return heldButtons_.testFlag(button); }
+
+    // The canvas will not see the release of what is held: a window blocks or deactivates
+    // its window, it hides, or its window closes. Whatever is held counts as let go.
+    void loseMouse();
+
+signals:
+    void mouseLost();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -27,6 +27,14 @@ QRect textInputRect(const Document& doc)
                  lblTextSize(box.Text, textInputFont(doc.Buffer.Font, doc.GetZoomFactor())));
 }
 
+TextLineGrid textInputLineGrid(const Document& doc)
+{
+    Surface printer; // no pixels: it only measures, at 96 DPI
+    printer.Font = doc.Buffer.Font;
+    const int k = doc.zoomScale();
+    return {k * printer.TextHeight(QString()) /* one line */, k * printer.TextBaseline()};
+}
+
 QFont screenFont(const SurfaceFont& font, double screenDpi)
 {
     QFont f = familyFont(font.name);

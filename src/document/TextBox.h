@@ -31,6 +31,14 @@ QSize lblTextSize(const QString& text, const SurfaceFont& font);
 // Where the box lies on the canvas and how big it is, in canvas pixels.
 QRect textInputRect(const Document& doc);
 
+// How the box lays its lines out on the canvas: Apply Text's line pitch and baseline times the
+// zoom, so each line shows where it is printed.
+struct TextLineGrid {
+    int pitch;
+    int baseline;
+};
+TextLineGrid textInputLineGrid(const Document& doc);
+
 // `font` for a widget on a screen of `screenDpi`: the same pixel size it has at 96 DPI.
 QFont screenFont(const SurfaceFont& font, double screenDpi);
 

@@ -2,24 +2,34 @@
 
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
-#include "document/TextInputMouse.h"
+#include "document/TextInputEdit.h"
 #include "document/ToolShortcuts.h"
 #include "raster/ColorValue.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
+
+constexpr int WheelLinePixels = 20;
+
+// The canvas pixels a turn of the wheel by `angle` scrolls: the desktop's lines per notch
+// (three unless the user chose otherwise) of WheelLinePixels each, never more than the
+// `visible` part at once. A positive angle (the wheel turned away from the user) scrolls
+// towards the start.
+int wheelScroll(int angle, int visible)
+{
+    const qint64 pixels = -qint64(angle) * QApplication::wheelScrollLines() * WheelLinePixels
+        / QWheelEvent::DefaultDeltasPerStep;
+    return static_cast<int>(std::clamp<qint64>(pixels, -visible, visible));
+}
 
 void applyRange(QScrollBar& bar, const ScrollRange& range, int value)
 {
@@ -44,7 +54,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
       PaintArea(new PaintCanvas(doc_, Back)),
       HScroll1(new QScrollBar(Qt::Horizontal, this)),
       VScroll1(new QScrollBar(Qt::Vertical, this)),
-      TextInput(new QPlainTextEdit(PaintArea))
+      TextInput(new TextInputEdit(PaintArea))
 {
     QPalette backPalette = Back->palette();
     backPalette.setColor(QPalette::Window, toQColor(SystemColor::ButtonFace));
@@ -55,21 +65,17 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
         bar->setFocusPolicy(Qt::NoFocus); // the canvas keeps the keyboard
         bar->setRange(0, 0);
         connect(bar, &QScrollBar::valueChanged, this, &frmPaint::scrollBarMoved);
+        bar->installEventFilter(this); // for the wheel
     }
 
-    TextInput->setFrameShape(QFrame::NoFrame);
-    TextInput->document()->setDocumentMargin(0);
-    TextInput->setLineWrapMode(QPlainTextEdit::NoWrap);
-    TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(TextInput, &QPlainTextEdit::textChanged, this, &frmPaint::textTyped);
+    connect(TextInput, &TextInputEdit::textChanged, this, &frmPaint::textTyped);
     QPalette textPalette = TextInput->palette();
     textPalette.setColor(QPalette::Base, Qt::white);
     TextInput->setPalette(textPalette);
     TextInput->hide();
-    selectTextOnlyByMouse(*TextInput);
 
     PaintArea->setMouseTracking(true); // the read-outs follow the pointer, buttons held or not
+    connect(PaintArea, &PaintCanvas::mouseLost, this, [this] { mouse_.EndDrag(); });
     setFocusProxy(PaintArea);
     for (QWidget* w : {static_cast<QWidget*>(PaintArea), Back, static_cast<QWidget*>(TextInput)})
         w->installEventFilter(this);
@@ -80,6 +86,7 @@ frmPaint::frmPaint(AppState& state, QWidget* parent)
 
 frmPaint::~frmPaint()
 {
+    PaintArea->disconnect(this); // the canvas outlives the mouse handlers
     doc_.setView(nullptr);
 }
 
@@ -110,7 +117,7 @@ bool frmPaint::eventFilter(QObject* watched, QEvent* event)
     if (watched == PaintArea)
         forwardCanvasEvent(event);
     if (event->type() == QEvent::Wheel && watched != TextInput) {
-        forwardWheel(static_cast<QWheelEvent*>(event));
+        scrollByWheel(*static_cast<QWheelEvent*>(event), watched == HScroll1);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -139,28 +146,39 @@ bool frmPaint::selectToolForKey(const QKeyEvent& event)
     return true;
 }
 
-void frmPaint::forwardWheel(QWheelEvent* event)
+// The wheel over the canvas, the viewport or a scroll bar scrolls the view; with Shift, or
+// over the horizontal bar, the wheel turns sideways.
+void frmPaint::scrollByWheel(const QWheelEvent& event, bool overHorizontalBar)
 {
-    const QPoint delta = event->angleDelta();
-    QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? HScroll1 : VScroll1;
-    QApplication::sendEvent(bar, event);
+    QPoint angle = event.angleDelta();
+    if (overHorizontalBar || event.modifiers().testFlag(Qt::ShiftModifier))
+        angle = QPoint(angle.x() + angle.y(), 0);
+    HScroll1->setValue(HScroll1->value() + wheelScroll(angle.x(), HScroll1->pageStep()));
+    VScroll1->setValue(VScroll1->value() + wheelScroll(angle.y(), VScroll1->pageStep()));
 }
 
 void frmPaint::forwardCanvasEvent(QEvent* event)
 {
     const auto at = [event] { return PaintCanvas::toCanvasPixels(static_cast<QMouseEvent*>(event)->position()); };
     const auto button = [event] { return static_cast<QMouseEvent*>(event)->button(); };
+    const auto leftHeld = [event] { return static_cast<QMouseEvent*>(event)->buttons().testFlag(Qt::LeftButton); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        if (button() == Qt::LeftButton)
+            mouse_.EndDrag(); // the release of the press before never reached the canvas
         mouse_.MouseDown(button(), at());
         break;
     case QEvent::MouseMove:
+        if (!leftHeld())
+            mouse_.EndDrag(); // the left button came up where the canvas could not see it
         mouse_.MouseMove(at());
         showToolCursor();
         break;
     case QEvent::MouseButtonRelease:
-        mouse_.MouseUp(button(), at());
+        // A button the canvas lost comes up for nothing: its drag has ended already.
+        if (PaintArea->holds(button()))
+            mouse_.MouseUp(button(), at());
         break;
     case QEvent::FocusIn:
         mouse_.GotFocus();
@@ -188,8 +206,10 @@ void frmPaint::resizeEvent(QResizeEvent* event)
     doc_.setViewGeometry(size(), HScroll1->sizeHint().height(), VScroll1->sizeHint().width());
 }
 
+// A drag in progress ends first, so the prompt sees what its release leaves.
 void frmPaint::closeEvent(QCloseEvent* event)
 {
+    PaintArea->loseMouse();
     if (closePrompt_ && !closePrompt_(*this)) {
         event->ignore();
         return;
@@ -228,12 +248,12 @@ void frmPaint::placeTextInput()
     palette.setColor(QPalette::Text, toQColor(box.ForeColor));
     palette.setColor(QPalette::Base, toQColor(box.BackColor));
     TextInput->setPalette(palette);
-    // The box lays its lines out a little apart in a font with leading; it stays tall enough
-    // to show every line.
+    const TextLineGrid lines = textInputLineGrid(doc_);
+    TextInput->setLineGrid(lines.pitch, lines.baseline);
+    // The lines stand as they are printed, which may take a little more than the measured
+    // height: the box stays tall enough to show every line.
     QRect rect = textInputRect(doc_).translated(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth);
-    const QFontMetricsF metrics(TextInput->font(), TextInput);
-    const auto lineHeight = static_cast<int>(std::ceil(metrics.height() + std::max(0.0, metrics.leading())));
-    rect.setHeight(std::max(rect.height(), lineHeight * static_cast<int>(box.Text.count(QLatin1Char('\n')) + 1)));
+    rect.setHeight(std::max(rect.height(), TextInput->contentHeight()));
     TextInput->setGeometry(rect);
     TextInput->setVisible(box.Visible);
     // The box is as big as its text, so its text never needs scrolling.
@@ -241,8 +261,12 @@ void frmPaint::placeTextInput()
     TextInput->horizontalScrollBar()->setValue(0);
 }
 
+// The keyboard follows the box: into it when it shows, back to the canvas when it hides.
+// Hiding the box that holds the keyboard would leave the keyboard with no visible widget.
 void frmPaint::textInputChanged()
 {
+    if (!doc_.TextInput.Visible && TextInput->hasFocus())
+        PaintArea->setFocus();
     placeTextInput();
     if (doc_.TextInput.Visible)
         TextInput->setFocus();

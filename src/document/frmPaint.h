@@ -9,8 +9,8 @@
 #include <functional>
 
 class PaintCanvas;
-class QPlainTextEdit;
 class QScrollBar;
+class TextInputEdit;
 
 // The window of one image document, shown in the main window's document area. It owns
 // the document, lays its canvas out in the viewport with the two scroll bars, turns
@@ -55,7 +55,11 @@ public:
     PaintCanvas* const PaintArea;  // the zoomed canvas inside it
     QScrollBar* const HScroll1;
     QScrollBar* const VScroll1;
-    QPlainTextEdit* const TextInput; // the text tool's box on the canvas, hidden
+    TextInputEdit* const TextInput; // the text tool's box on the canvas, hidden
+
+signals:
+    // The document's selection came into being or went (Document::selectionShown).
+    void selectionShownChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,10 +71,11 @@ private:
     void showCanvas() override;
     void captionChanged() override;
     void textInputChanged() override;
+    void selectionChanged() override { emit selectionShownChanged(); }
     void textTyped();
     bool selectToolForKey(const QKeyEvent& event);
     void scrollBarMoved();
-    void forwardWheel(QWheelEvent* event);
+    void scrollByWheel(const QWheelEvent& event, bool overHorizontalBar);
     void forwardCanvasEvent(QEvent* event);
     void showToolCursor();
 

@@ -56,7 +56,9 @@ void frmControls::DrawButton(int Index, bool Down)
         ShowHideFontStyle();
 }
 
-// The slider opens under its drop-down with the block at the setting's value.
+// The slider opens under its drop-down with the block at the setting's value. It never
+// takes the keyboard: the active document's canvas keeps it, so that closing the slider
+// cannot hand it (and with it the activation) to another document.
 void frmControls::OpenSelector(int Index)
 {
     const SelectorSetting& setting = state_.SelectorSettings[Index];
@@ -68,7 +70,6 @@ void frmControls::OpenSelector(int Index)
     block.move(BlockLeftFor(selector_.track(), setting), block.y());
     lblSelector(Index).setText(SelectorCaption(setting.Value, lblSelector(Index)));
     selector_.show();
-    block.setFocus();
     selector_.Tag = Index;
 }
 

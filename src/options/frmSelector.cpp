@@ -18,7 +18,6 @@ frmSelector::frmSelector(QWidget* popupHost, AppState& state)
                                    SystemColor::ScrollBar, SurfaceBorder::Sunken);
     scrollBlock_ = new SurfaceWidget(this, QStringLiteral("ScrollBlock"), QRect(4, 4, 9, 21),
                                      SystemColor::ButtonFace);
-    scrollBlock_->setFocusPolicy(Qt::ClickFocus);
     scrollBlock_->installEventFilter(this);
 }
 

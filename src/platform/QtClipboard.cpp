@@ -6,6 +6,11 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+QtClipboard::QtClipboard()
+{
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Clipboard::changed);
+}
+
 void QtClipboard::clear()
 {
     QGuiApplication::clipboard()->clear();

@@ -1,13 +1,40 @@
 #include "platform/QtFileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
-QString runDialog(QFileDialog::AcceptMode mode, const QString& title, const QList<FileFilter>& filters)
+// Qt's dialog; in save mode it takes no path whose folder is not there.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        if (acceptMode() == AcceptSave) {
+            const QFileInfo chosen(selectedFiles().value(0));
+            const QString folder = chosen.absolutePath();
+            if (!chosen.filePath().isEmpty() && !chosen.isDir() && !QFileInfo(folder).isDir()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("The folder %1 does not exist.\nChoose a folder that does.")
+                                         .arg(QDir::toNativeSeparators(folder)));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+// Runs the dialog from folder; a file chosen moves folder to the file's folder.
+QString runDialog(QFileDialog::AcceptMode mode, const QString& title, const QList<FileFilter>& filters,
+                  QString& folder)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title);
+    FileDialog dialog(QApplication::activeWindow(), title, folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -17,7 +44,10 @@ QString runDialog(QFileDialog::AcceptMode mode, const QString& title, const QLis
         dialog.selectNameFilter(names.first());
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return dialog.selectedFiles().value(0);
+    const QString path = dialog.selectedFiles().value(0);
+    if (!path.isEmpty())
+        folder = QFileInfo(path).absolutePath();
+    return path;
 }
 
 } // namespace
@@ -37,13 +67,19 @@ QStringList nameFilters(const QList<FileFilter>& filters)
     return result;
 }
 
+QtFileDialogs::QtFileDialogs(QString startFolder)
+    : folder_(std::move(startFolder))
+{
+}
+
 QString QtFileDialogs::openFile(const QString& title, const QList<FileFilter>& filters)
 {
-    return runDialog(QFileDialog::AcceptOpen, title, filters);
+    return runDialog(QFileDialog::AcceptOpen, title, filters, folder_);
 }
 
 QString QtFileDialogs::saveFile(const QString& title, const QList<FileFilter>& filters)
 {
     // Overwriting is confirmed by default and no default suffix is set.
-    return runDialog(QFileDialog::AcceptSave, title, filters);
+    return runDialog(QFileDialog::AcceptSave, title, filters, folder_);
 }
+

@@ -8,7 +8,7 @@ QtPlatform::QtPlatform()
 }
 
 QtPlatform::QtPlatform(const QString& programFolder)
-    : programFolder_(programFolder)
+    : fileDialogs_(programFolder), programFolder_(programFolder)
 {
 }
 

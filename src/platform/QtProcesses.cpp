@@ -2,6 +2,22 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+constexpr int StopGraceMs = 1000; // how long a stopped program may take to end by itself
+
+void signalGroup(qint64 group, int signal)
+{
+    if (group > 0)
+        ::kill(-pid_t(group), signal);
+}
+
+} // namespace
 
 ProcessOutcome QtProcesses::runAndWait(const QString& program, const QStringList& arguments)
 {
@@ -10,6 +26,8 @@ ProcessOutcome QtProcesses::runAndWait(const QString& program, const QStringList
     process.setProgram(program);
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // In the child, before the program runs: a process group of its own.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
 
     process.start();
     // Returns as soon as the program runs or has failed to start: no waiting on the program itself.
@@ -20,13 +38,24 @@ ProcessOutcome QtProcesses::runAndWait(const QString& program, const QStringList
     }
     process.closeWriteChannel();
 
+    running_ = &process;
+    group_ = process.processId();
+    stopping_ = false;
     // The windows keep being painted meanwhile; the loop sleeps until an event comes.
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     if (process.state() != QProcess::NotRunning)
         loop.exec();
+    const bool stopped = stopping_;
+    if (stopped)
+        signalGroup(group_, SIGKILL); // whatever the program started and left behind
+    running_ = nullptr;
+    group_ = 0;
+    stopping_ = false;
 
-    if (process.exitStatus() == QProcess::CrashExit) {
+    if (stopped) {
+        outcome.status = ProcessOutcome::Status::Stopped;
+    } else if (process.exitStatus() == QProcess::CrashExit) {
         outcome.status = ProcessOutcome::Status::Crashed;
         outcome.errorText = process.errorString();
     } else {
@@ -34,4 +63,20 @@ ProcessOutcome QtProcesses::runAndWait(const QString& program, const QStringList
         outcome.exitCode = process.exitCode();
     }
     return outcome;
+}
+
+void QtProcesses::stop()
+{
+    if (!running_ || running_->state() == QProcess::NotRunning || stopping_)
+        return;
+    stopping_ = true;
+    const qint64 group = group_;
+    QProcess* process = running_.data();
+    signalGroup(group, SIGTERM);
+    process->terminate(); // the program itself, should its group be missing
+    // The timer goes with the process object, so it never fires for a later program.
+    QTimer::singleShot(StopGraceMs, process, [process, group] {
+        signalGroup(group, SIGKILL);
+        process->kill();
+    });
 }

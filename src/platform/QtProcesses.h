@@ -2,8 +2,21 @@
 
 #include "platform/Processes.h"
 
-// Runs programs with QProcess; their output goes to this program's own output.
+#include <QPointer>
+
+class QProcess;
+
+// Runs programs with QProcess; their output goes to this program's own output. Each program
+// leads a process group of its own, so stop() reaches whatever it started: the group is
+// asked to end (SIGTERM) and, what is left of it a second later or once the program has
+// ended, is killed (SIGKILL).
 class QtProcesses : public Processes {
 public:
     ProcessOutcome runAndWait(const QString& program, const QStringList& arguments) override;
+    void stop() override;
+
+private:
+    QPointer<QProcess> running_;
+    qint64 group_ = 0; // the running program's process group, 0 when none
+    bool stopping_ = false;
 };

@@ -6,10 +6,11 @@
 
 namespace {
 
-PromptAnswer askYesNo(QMessageBox::Icon icon, const QString& title, const QString& text)
+PromptAnswer askYesNo(QMessageBox::Icon icon, const QString& title, const QString& text,
+                      QMessageBox::StandardButton byDefault)
 {
     QMessageBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(byDefault);
     // A message box makes its only "No" the answer to Escape and the close box. A hidden
     // Cancel button takes that part instead, so neither can be read as "No".
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -33,12 +34,12 @@ void tell(QMessageBox::Icon icon, const QString& title, const QString& text)
 
 PromptAnswer QtPrompts::askYesNoWarning(const QString& title, const QString& text)
 {
-    return askYesNo(QMessageBox::Warning, title, text);
+    return askYesNo(QMessageBox::Warning, title, text, QMessageBox::Yes);
 }
 
 PromptAnswer QtPrompts::askYesNoError(const QString& title, const QString& text)
 {
-    return askYesNo(QMessageBox::Critical, title, text);
+    return askYesNo(QMessageBox::Critical, title, text, QMessageBox::No);
 }
 
 void QtPrompts::showOkWarning(const QString& title, const QString& text)

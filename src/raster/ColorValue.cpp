@@ -64,3 +64,8 @@ QColor toQColor(ColorValue color)
 {
     return QColor::fromRgb(toQRgb(color));
 }
+
+ColorValue shownColor(ColorValue color)
+{
+    return fromQRgb(toQRgb(color));
+}

@@ -48,3 +48,7 @@ ColorValue resolveSystemColor(ColorValue color);
 QRgb toQRgb(ColorValue color);
 ColorValue fromQRgb(QRgb rgb);
 QColor toQColor(ColorValue color);
+
+// The plain colour a value is drawn in: a system colour resolved, each channel clamped
+// to 0..255. Whoever takes a colour from something shown takes this one.
+ColorValue shownColor(ColorValue color);

@@ -3,10 +3,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -25,11 +27,10 @@ bool tooLarge(qint64 width, qint64 height)
     return width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels;
 }
 
-QString tooLargeText(const QString& path, qint64 width, qint64 height)
+QString tooLargeText(qint64 width, qint64 height)
 {
-    return QStringLiteral("The picture \"%1\" is too large: %2 x %3 pixels. "
-                          "Pictures may have at most %4 pixels on a side and %5 million pixels in all.")
-        .arg(path)
+    return QStringLiteral("The picture is too large: %1 x %2 pixels. "
+                          "Pictures may have at most %3 pixels on a side and %4 million pixels in all.")
         .arg(width)
         .arg(height)
         .arg(MaxPictureSide)
@@ -52,6 +53,8 @@ struct DeclaredPicture {
     qint64 height = -1;
     qint64 minimumFileSize = 0;
     bool runLengthEncoded = false; // a bitmap whose runs may skip pixels or end early
+    int runBits = 0;               // 8 or 4 when the reader decodes those runs, else 0
+    qint64 pixelOffset = 0;        // where the runs begin, as the reader finds them
 };
 
 DeclaredPicture declaredPicture(const QByteArray& head)
@@ -76,6 +79,13 @@ DeclaredPicture declaredPicture(const QByteArray& head)
             compression = readLE(head, 30, 4);
         }
         declared.runLengthEncoded = compression == 1 || compression == 2;
+        if ((compression == 1 && bitsPerPixel == 8) || (compression == 2 && bitsPerPixel == 4)) {
+            declared.runBits = int(bitsPerPixel);
+            // The reader takes the declared offset only when it lies past the colour table.
+            const qint64 used = head.size() >= 50 ? readLE(head, 46, 4) : 0;
+            const qint64 colours = used != 0 ? used : qint64(1) << bitsPerPixel;
+            declared.pixelOffset = std::max(pixelOffset, FileHeaderSize + infoSize + 4 * colours);
+        }
         const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
         if (uncompressed && declared.width > 0 && bitsPerPixel > 0) {
             const qint64 rowBytes = (declared.width * bitsPerPixel + 31) / 32 * 4;
@@ -205,27 +215,30 @@ LoadedPicture loadPicture(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+        return failure(QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
 
     // Refuse before decoding, so an absurd size in a header never allocates anything.
     const DeclaredPicture declared = declaredPicture(file.peek(64));
     if (tooLarge(declared.width, declared.height))
-        return failure(tooLargeText(path, declared.width, declared.height));
+        return failure(tooLargeText(declared.width, declared.height));
     if (file.size() < declared.minimumFileSize)
-        return failure(QStringLiteral("The picture \"%1\" is cut short: the file ends before its last row.").arg(path));
+        return failure(QStringLiteral("The picture is cut short: the file ends before its last row."));
 
-    if (endsBeforeFirstPicture(wholeFile(file)))
-        return failure(QStringLiteral("The picture \"%1\" is cut short: the file ends before the picture does.").arg(path));
+    const QByteArray bytes = wholeFile(file);
+    const bool runsEndEarly = declared.runBits != 0
+        && runLengthEndsEarly(bytes, declared.pixelOffset, declared.width, declared.height, declared.runBits == 4);
+    if (runsEndEarly || endsBeforeFirstPicture(bytes))
+        return failure(QStringLiteral("The picture is cut short: the file ends before the picture does."));
 
     QImageReader::setAllocationLimit(ReaderAllocationLimitMB);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     if (!reader.canRead())
-        return failure(QStringLiteral("\"%1\" is not a picture that can be read.").arg(path));
+        return failure(QStringLiteral("The file is not a picture that can be read."));
     const QSize size = reader.size();
     if (size.isValid() && tooLarge(size.width(), size.height()))
-        return failure(tooLargeText(path, size.width(), size.height()));
+        return failure(tooLargeText(size.width(), size.height()));
 
     QImage image;
     if (declared.runLengthEncoded && size.isValid()) {
@@ -235,13 +248,13 @@ LoadedPicture loadPicture(const QString& path)
         image.fill(0);
     }
     if (!reader.read(&image) || image.isNull())
-        return failure(QStringLiteral("Cannot read the picture in \"%1\": %2").arg(path, reader.errorString()));
+        return failure(QStringLiteral("The picture cannot be read: %1").arg(reader.errorString()));
     if (tooLarge(image.width(), image.height()))
-        return failure(tooLargeText(path, image.width(), image.height()));
+        return failure(tooLargeText(image.width(), image.height()));
 
     image = opaquePicture(std::move(image));
     if (image.isNull())
-        return failure(QStringLiteral("Not enough memory to open \"%1\".").arg(path));
+        return failure(QStringLiteral("There is not enough memory to open the picture."));
     return {image, QString()};
 }
 
@@ -262,15 +275,17 @@ QString saveBitmap(const QImage& image, const QString& path)
     if (!fitsInBitmap(image.size()))
         return QStringLiteral("The picture is too large to be saved as a bitmap.");
 
+    if (const QFileInfo existing(path); existing.isFile() && !existing.isWritable())
+        return QStringLiteral("The file is read-only.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Cannot save \"%1\": %2").arg(path, file.errorString());
+        return file.errorString();
     if (!writeBitmap(image, file)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return QStringLiteral("Cannot save \"%1\": %2").arg(path, reason);
+        return reason;
     }
     if (!file.commit())
-        return QStringLiteral("Cannot save \"%1\": %2").arg(path, file.errorString());
+        return file.errorString();
     return QString();
 }

@@ -12,7 +12,7 @@ inline constexpr qint64 MaxPicturePixels = 256'000'000;
 
 struct LoadedPicture {
     QImage image;  // Format_RGB32 at 96 DPI; null when the file could not be read
-    QString error; // empty when the picture was read
+    QString error; // empty when the picture was read, else what went wrong (the caller names the file)
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -30,6 +30,6 @@ QImage opaquePicture(QImage image);
 QByteArray bitmapBytes(const QImage& image);
 
 // Writes the image to path as bitmapBytes would give it, replacing the file only once the
-// whole of it is written. Returns an empty text on success, else what went wrong; on
-// failure an existing file at path keeps its old content.
+// whole of it is written. Returns an empty text on success, else what went wrong (the
+// caller names the file); on failure an existing file at path keeps its old content.
 QString saveBitmap(const QImage& image, const QString& path);

@@ -91,3 +91,42 @@ bool endsBeforeFirstPicture(QByteArrayView file)
         return gifEndsEarly(file);
     return false;
 }
+
+bool runLengthEndsEarly(QByteArrayView file, qint64 pixelOffset, qint64 width, qint64 height, bool fourBit)
+{
+    if (width <= 0 || height <= 0)
+        return false; // not a picture the reader takes at all
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(file[at]); };
+    const qsizetype size = file.size();
+    qsizetype at = pixelOffset;
+    qint64 x = 0;
+    qint64 y = 0; // rows from the bottom
+    while (y < height) {
+        if (at + 2 > size) // the data stops here: whole only when the last row is
+            return y < height - 1 || x < width;
+        const int count = byte(at);
+        const int code = byte(at + 1);
+        at += 2;
+        if (count > 0) { // a run of one index (of two alternating ones with four bits)
+            x += count;
+        } else if (code == 0) { // end of the row
+            x = 0;
+            ++y;
+        } else if (code == 1) { // end of the bitmap
+            return false;
+        } else if (code == 2) { // a jump right and up
+            if (at + 2 > size)
+                return true;
+            x += byte(at);
+            y += byte(at + 1);
+            at += 2;
+        } else { // `code` indexes given one by one, padded to a whole number of 16-bit words
+            const qsizetype bytes = fourBit ? (code + 1) / 2 : code;
+            if (at + bytes > size)
+                return true;
+            at += (bytes + 1) / 2 * 2;
+            x += code;
+        }
+    }
+    return false;
+}

@@ -30,5 +30,7 @@ struct PenSegment {
 
 // Draws the segments with the pen (two pixels wide or more) in the order given, visiting each
 // row of the picture once: the picture ends as if each segment had been drawn with
-// drawWideSegment after the one before it.
+// drawWideSegment after the one before it. Each pixel is written once, by the last segment
+// that covers it; segments of one colour that follow on from one another, as a gradient's
+// bands do, cost a row no more than one segment.
 void drawWideSegmentsByRows(const PixelRows& rows, const PenShape& pen, const std::vector<PenSegment>& segments);

@@ -111,6 +111,8 @@ public:
     // Size of a text in Font: the widest line, and the line height times the number of lines.
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
+    // How far under the top of a printed line its baseline lies, in whole pixels.
+    int TextBaseline() const;
 
 private:
     QImage image_;

@@ -42,6 +42,13 @@ int lineHeight(const QFontMetricsF& metrics)
     return static_cast<int>(std::ceil(metrics.height()));
 }
 
+// The baseline lies a whole number of pixels under the line's top: the painter never places
+// glyphs between pixels on its own.
+int baselineOffset(const QFontMetricsF& metrics)
+{
+    return toInt32(metrics.ascent());
+}
+
 } // namespace
 
 QFont familyFont(const QString& family)
@@ -55,12 +62,10 @@ void Surface::Print(const QString& text)
 {
     const QFontMetricsF metrics = metricsFor(Font, image_);
     const int step = lineHeight(metrics);
-    // The line starts at a whole pixel, the current position rounded half to even, and its
-    // baseline lies a whole number of pixels below that: the painter never places glyphs
-    // between pixels on its own.
+    // The line starts at a whole pixel, the current position rounded half to even.
     const std::int64_t left = toInt32(CurrentX);
     const std::int64_t top = toInt32(CurrentY);
-    const std::int64_t baseline = top + toInt32(metrics.ascent());
+    const std::int64_t baseline = top + baselineOffset(metrics);
     // Glyphs may overhang their line a little (italics, accents); a line that cannot reach the
     // picture even so is not handed to the painter.
     const std::int64_t margin = step;
@@ -89,4 +94,9 @@ int Surface::TextHeight(const QString& text) const
 {
     const auto lines = text.count(QLatin1Char('\n')) + 1;
     return lineHeight(metricsFor(Font, image_)) * static_cast<int>(lines);
+}
+
+int Surface::TextBaseline() const
+{
+    return baselineOffset(metricsFor(Font, image_));
 }

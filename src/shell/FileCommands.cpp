@@ -7,6 +7,7 @@
 #include "raster/Picture.h"
 #include "raster/Surface.h"
 #include "shell/ActiveDocument.h"
+#include "shell/CaptionWidth.h"
 #include "shell/DialogAPI.h"
 #include "shell/frmNew.h"
 
@@ -117,7 +118,8 @@ frmPaint* FileCommands::createDocument(const QString& name, const Surface& pictu
 
     QMdiSubWindow* window = area_.addSubWindow(paint);
     leaveCtrlWToTheFileMenu(*window);
-    QSize size = window->sizeHint();
+    // Wide enough to tell the window from others by its caption.
+    QSize size = window->sizeHint().expandedTo(QSize(captionWidth(*window), 0));
     const QSize room = area_.viewport()->size();
     if (!room.isEmpty())
         size = size.boundedTo(room);

@@ -6,6 +6,8 @@
 #include "platform/Prompts.h"
 #include "raster/Picture.h"
 #include "shell/ActiveDocument.h"
+#include "shell/FilterProgress.h"
+#include "shell/Filters.h"
 #include "shell/MainMenus.h"
 #include "shell/frmMain.h"
 
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -32,24 +35,78 @@ QImage placedOn(const Surface& target, const QImage& result)
     return placed.image();
 }
 
-// Runs program on the picture file while the main window takes no input; an empty text
-// when it ran to its end, else what went wrong.
-QString runFilter(frmMain& main, const QString& program, const QString& picturePath)
+// How a filter's run ended: an empty failure when it ran to its end.
+struct FilterRun {
+    bool stopped = false;     // the user stopped it
+    bool closeWanted = false; // ... to close the main window
+    QString failure;
+};
+
+// Runs program on the picture file while the filter's progress shows and the main window
+// takes no input.
+FilterRun runFilter(frmMain& main, const QString& program, const QString& picturePath)
 {
-    main.beginLongOperation();
-    const ProcessOutcome outcome = main.platform().processes->runAndWait(program, {picturePath});
-    main.endLongOperation();
-    main.activateWindow();
+    FilterRun run;
     const QString name = QFileInfo(program).fileName();
+    ProcessOutcome outcome;
+    {
+        FilterProgress progress(main, FilterCaption(name));
+        outcome = main.platform().processes->runAndWait(program, {picturePath});
+        run.closeWanted = progress.closeWanted();
+    }
+    main.activateWindow();
     switch (outcome.status) {
     case ProcessOutcome::Status::Finished:
-        return QString();
+        break;
+    case ProcessOutcome::Status::Stopped:
+        run.stopped = true;
+        break;
     case ProcessOutcome::Status::FailedToStart:
-        return QStringLiteral("The filter program \"%1\" could not be started: %2").arg(name, outcome.errorText);
+        run.failure = QStringLiteral("The filter program \"%1\" could not be started: %2").arg(name, outcome.errorText);
+        break;
     case ProcessOutcome::Status::Crashed:
+        run.failure = QStringLiteral("The filter program \"%1\" ended abnormally.").arg(name);
         break;
     }
-    return QStringLiteral("The filter program \"%1\" ended abnormally.").arg(name);
+    return run;
+}
+
+// Takes the filter's result from the picture file into the document window's edit
+// target, or tells why there is none.
+void takeResult(const FilterRun& ran, frmPaint* window, const QString& fileName, const QString& picturePath,
+                Prompts& prompts)
+{
+    const QString unchanged = QStringLiteral("\nThe picture is unchanged.");
+    if (ran.stopped) {
+        // Closing the main window was what the user stopped it for: no word then.
+        if (!ran.closeWanted)
+            prompts.showOkWarning(Title, QStringLiteral("The filter \"%1\" was stopped.").arg(FilterCaption(fileName))
+                                             + unchanged);
+        return;
+    }
+    if (!window)
+        return; // the document went away meanwhile
+    if (!ran.failure.isEmpty()) {
+        prompts.showError(Title, ran.failure + unchanged);
+        return;
+    }
+    const LoadedPicture result = loadPicture(picturePath);
+    if (!result.ok()) {
+        prompts.showError(Title, QStringLiteral("The filter program \"%1\" left no picture that can be read: %2")
+                                         .arg(fileName, result.error) +
+                                     unchanged);
+        return;
+    }
+
+    Document& doc = window->document();
+    Surface& target = doc.EditTarget();
+    const QImage filtered = placedOn(target, result.image);
+    if (filtered == target.image())
+        return;
+    doc.TakeUndoSnapshot();
+    target.setImage(filtered);
+    doc.Dirty = true;
+    doc.RenderView();
 }
 
 } // namespace
@@ -60,7 +117,6 @@ void ApplyFilter(frmMain& main, const QString& fileName)
     if (!window)
         return;
     Prompts& prompts = *main.platform().prompts;
-    const QString unchanged = QStringLiteral("\nThe picture is unchanged.");
 
     const QString program =
         fileName.isEmpty() ? QString() : main.platform().programFolder->filePath(QStringLiteral("filters"), fileName);
@@ -82,30 +138,11 @@ void ApplyFilter(frmMain& main, const QString& fileName)
         return;
     }
 
-    const QString ran = runFilter(main, program, picturePath);
-    if (!window)
-        return; // the document went away meanwhile
-    if (!ran.isEmpty()) {
-        prompts.showError(Title, ran + unchanged);
-        return;
-    }
-    const LoadedPicture result = loadPicture(picturePath);
-    if (!result.ok()) {
-        prompts.showError(Title, QStringLiteral("The filter program \"%1\" left no picture that can be read: %2")
-                                         .arg(fileName, result.error) +
-                                     unchanged);
-        return;
-    }
-
-    Document& doc = window->document();
-    Surface& target = doc.EditTarget();
-    const QImage filtered = placedOn(target, result.image);
-    if (filtered == target.image())
-        return;
-    doc.TakeUndoSnapshot();
-    target.setImage(filtered);
-    doc.Dirty = true;
-    doc.RenderView();
+    const FilterRun ran = runFilter(main, program, picturePath);
+    takeResult(ran, window, fileName, picturePath, prompts);
+    // Once the run is over and told about, the main window's close goes ahead.
+    if (ran.closeWanted)
+        QTimer::singleShot(0, &main, [&main] { main.close(); });
 }
 
 void connectFilterItems(frmMain& main)

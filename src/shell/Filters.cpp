@@ -8,15 +8,13 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
-namespace {
-QString captionOf(const QString& fileName)
+QString FilterCaption(const QString& fileName)
 {
     const qsizetype cut = fileName.indexOf(QLatin1String(".exe"), 0, Qt::CaseInsensitive);
     QString caption = cut < 0 ? fileName : fileName.left(cut);
     if (!caption.isEmpty())
         caption[0] = caption[0].toUpper();
     return caption;
-}
 }
 
 QList<FilterProgram> ListFilterPrograms(const QString& folder)
@@ -27,7 +25,7 @@ QList<FilterProgram> ListFilterPrograms(const QString& folder)
         dir.entryInfoList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         if (entry.isFile() && entry.isExecutable())
-            programs.append({entry.fileName(), captionOf(entry.fileName())});
+            programs.append({entry.fileName(), FilterCaption(entry.fileName())});
     }
     return programs;
 }

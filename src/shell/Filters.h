@@ -12,9 +12,12 @@ struct FilterProgram {
     QString caption;  // its Filters menu item
 };
 
+// A filter program's caption: its file name's part before the first ".exe" (in any
+// letter case), first letter in upper case.
+QString FilterCaption(const QString& fileName);
+
 // The filter programs in a folder: the regular files the user may execute, sorted by
-// name without regard to case. A name's caption is its part before the first ".exe"
-// (in any letter case), first letter in upper case.
+// name without regard to case, with their captions.
 QList<FilterProgram> ListFilterPrograms(const QString& folder);
 
 // The file name of the first of `names` that is a filter program of the program's filters

@@ -1,7 +1,7 @@
 #include "shell/InformationWindows.h"
 
 #include "platform/UrlOpener.h"
-#include "shell/Form1.h"
+#include "shell/PreferencesWindow.h"
 #include "shell/MainMenus.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -42,15 +42,15 @@ frmAbout* AboutTarnwick_Click(frmMain& main)
     return about;
 }
 
-Form1* Preferences_Click(frmMain& main)
+PreferencesWindow* Preferences_Click(frmMain& main)
 {
     // One Preferences window: while it is up, choosing the command again brings it forward.
-    Form1* preferences = nullptr;
-    for (Form1* open : main.findChildren<Form1*>(QString(), Qt::FindDirectChildrenOnly))
+    PreferencesWindow* preferences = nullptr;
+    for (PreferencesWindow* open : main.findChildren<PreferencesWindow*>(QString(), Qt::FindDirectChildrenOnly))
         if (!open->isHidden())
             preferences = open;
     if (!preferences)
-        preferences = new Form1(&main);
+        preferences = new PreferencesWindow(&main);
     preferences->show();
     preferences->raise();
     preferences->activateWindow();

@@ -1,6 +1,6 @@
 #pragma once
 
-class Form1;
+class PreferencesWindow;
 class UrlOpener;
 class frmAbout;
 class frmMain;
@@ -17,7 +17,7 @@ frmAbout* AboutTarnwick_Click(frmMain& main);
 
 // Shows the Preferences window beside the main window, which stays free to use: a new
 // one, or the one already up, brought forward.
-Form1* Preferences_Click(frmMain& main);
+PreferencesWindow* Preferences_Click(frmMain& main);
 
 // Hands the homepage's address to the browser without waiting; when no browser starts
 // the program simply goes on.

@@ -7,6 +7,8 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 #include <initializer_list>
@@ -44,14 +46,29 @@ void Image_Click(QMenu& image, const frmPaint* document)
     enable(image, {"FlipHorizontal", "FlipVertical", "InvertImage", "ImageSize", "GreyScalemenu"}, document != nullptr);
 }
 
-void connectMenuStates(frmMain& main)
+MenuStates::MenuStates(frmMain& main) : main_(main)
 {
     MainMenus& menus = main.menus();
-    QObject::connect(menus.File, &QMenu::aboutToShow, &main,
-                     [&main] { File_Click(*main.menus().File, ActiveDocument(main.documentArea())); });
-    QObject::connect(menus.Edit, &QMenu::aboutToShow, &main, [&main] {
-        Edit_Click(*main.menus().Edit, ActiveDocument(main.documentArea()), *main.platform().clipboard);
-    });
-    QObject::connect(menus.Image, &QMenu::aboutToShow, &main,
-                     [&main] { Image_Click(*main.menus().Image, ActiveDocument(main.documentArea())); });
+    for (QMenu* menu : {menus.File, menus.Edit, menus.Image})
+        connect(menu, &QMenu::aboutToShow, this, &MenuStates::refresh);
+    connect(main.platform().clipboard, &Clipboard::changed, this, &MenuStates::refresh);
+    connect(&main.documentArea(), &QMdiArea::subWindowActivated, this, &MenuStates::followActiveDocument);
+    refresh();
+}
+
+void MenuStates::refresh()
+{
+    MainMenus& menus = main_.menus();
+    const frmPaint* document = ActiveDocument(main_.documentArea());
+    File_Click(*menus.File, document);
+    Edit_Click(*menus.Edit, document, *main_.platform().clipboard);
+    Image_Click(*menus.Image, document);
+}
+
+void MenuStates::followActiveDocument()
+{
+    disconnect(selectionWatch_);
+    if (frmPaint* document = ActiveDocument(main_.documentArea()))
+        selectionWatch_ = connect(document, &frmPaint::selectionShownChanged, this, &MenuStates::refresh);
+    refresh();
 }

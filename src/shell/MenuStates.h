@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 class Clipboard;
 class QMenu;
 class frmMain;
@@ -21,5 +23,22 @@ void Edit_Click(QMenu& edit, const frmPaint* document, const Clipboard& clipboar
 // document is open.
 void Image_Click(QMenu& image, const frmPaint* document);
 
-// Runs the three rules on the main window's menus each time one of them opens.
-void connectMenuStates(frmMain& main);
+// Keeps the main window's File, Edit and Image items current, so that their shortcuts work
+// whenever the user can reach them: runs the three rules at once, each time one of the
+// menus opens, and whenever what they read changes: the active document, whether it shows
+// a selection, and the clipboard's content.
+class MenuStates : public QObject {
+    Q_OBJECT
+public:
+    explicit MenuStates(frmMain& main);
+
+    // Runs the three rules on the active document and the clipboard as they are now.
+    void refresh();
+
+private:
+    // The selection that counts is the active document's: follow it from window to window.
+    void followActiveDocument();
+
+    frmMain& main_;
+    QMetaObject::Connection selectionWatch_;
+};

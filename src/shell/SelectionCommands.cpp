@@ -17,7 +17,7 @@ void clearFloatingSelection(Document& doc, ColorValue background)
     doc.BufferSelected.BackColor = background;
     doc.BufferSelected.Cls();
     doc.RenderView();
-    doc.SelectArea.Visible = false;
+    doc.dropSelection();
     doc.RefreshCanvas();
     doc.Dirty = true;
 }

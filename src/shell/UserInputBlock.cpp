@@ -1,7 +1,24 @@
 #include "shell/UserInputBlock.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Whether the event's receiver, a widget or the window system's window under it, belongs
+// to the top-level `window`.
+bool belongsTo(const QObject* receiver, const QWidget* window)
+{
+    if (!window)
+        return false;
+    if (const auto* widget = qobject_cast<const QWidget*>(receiver))
+        return widget->window() == window;
+    return receiver == window->windowHandle();
+}
+
+} // namespace
 
 UserInputBlock::UserInputBlock()
 {
@@ -11,6 +28,11 @@ UserInputBlock::UserInputBlock()
 UserInputBlock::~UserInputBlock()
 {
     QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void UserInputBlock::letThrough(QWidget* window)
+{
+    letThrough_ = window;
 }
 
 bool UserInputBlock::eventFilter(QObject* watched, QEvent* event)
@@ -35,7 +57,7 @@ bool UserInputBlock::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
     case QEvent::TabletMove:
-        return true;
+        return !belongsTo(watched, letThrough_) && !belongsTo(watched, QApplication::activeModalWidget());
     default:
         return QObject::eventFilter(watched, event);
     }

@@ -17,6 +17,7 @@
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/FilterCommand.h"
+#include "shell/FilterProgress.h"
 #include "shell/GreyscaleCommands.h"
 #include "shell/ImageCommands.h"
 #include "shell/ImageSizeCommand.h"
@@ -117,7 +118,7 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     connectFilterItems(*this);
     addWindowMenuItems(*this);
     addInformationMenuItems(*this);
-    connectMenuStates(*this);
+    menuStates_ = std::make_unique<MenuStates>(*this);
 
     client_->installEventFilter(this);
     processBg_->installEventFilter(this);
@@ -243,10 +244,12 @@ void frmMain::startHoverTimers()
     controls_->startHoverTimers();
 }
 
-void frmMain::beginLongOperation()
+void frmMain::beginLongOperation(QWidget* reachable)
 {
     if (longOperations_++ == 0)
         inputBlock_ = std::make_unique<UserInputBlock>();
+    if (reachable)
+        inputBlock_->letThrough(reachable);
 }
 
 void frmMain::endLongOperation()
@@ -263,6 +266,11 @@ bool frmMain::isBlocked() const
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (runningFilter_) {
+        event->ignore();
+        runningFilter_->CloseRequested();
+        return;
+    }
     if (isBlocked() || !closeDocuments()) {
         event->ignore();
         return;

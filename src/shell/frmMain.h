@@ -12,11 +12,13 @@ class ClipboardCommands;
 class ColourPanel;
 class EditCommands;
 class FileCommands;
+class FilterProgress;
 class GreyscaleCommands;
 class ImageCommands;
 class ImageSizeCommand;
 class MainToolFeedback;
 class MainMenus;
+class MenuStates;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -93,9 +95,12 @@ public:
     // Starts the hover polls of the tool and style buttons, once start-up is done.
     void startHoverTimers();
 
-    // While a long operation runs the window refuses to close and user input is dropped.
-    void beginLongOperation();
+    // While a long operation runs the window refuses to close and user input is dropped,
+    // but for the input of `reachable` (the operation's own window, if it has one).
+    void beginLongOperation(QWidget* reachable = nullptr);
     void endLongOperation();
+    // The filter that runs, if one does: closing the window asks it first.
+    void setRunningFilter(FilterProgress* filter) { runningFilter_ = filter; }
     // A modal dialog or a long operation is running.
     bool isBlocked() const;
 
@@ -157,4 +162,7 @@ private:
     QTimer* CmdTimer_ = nullptr;
     int longOperations_ = 0;
     std::unique_ptr<UserInputBlock> inputBlock_;
+    FilterProgress* runningFilter_ = nullptr;
+    // Last, so that it goes first: the windows' own teardown must not reach it.
+    std::unique_ptr<MenuStates> menuStates_;
 };

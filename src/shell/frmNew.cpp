@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 std::optional<int> parseImageSide(const QString& text)
 {
@@ -95,9 +96,26 @@ void frmNew::start(std::function<void(const NewImageRequest&)> create)
 {
     create_ = std::move(create);
     txtName->setText(QStringLiteral("Untitled"));
+    moveToScreenCentre();
     show();
     raise();
     activateWindow();
+}
+
+void frmNew::moveToScreenCentre()
+{
+    // The frame around the dialog is known once it has been shown; before, the main
+    // window's frame stands in for it.
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QWidget* framed = frameGeometry() == geometry() && main ? main : this;
+    const QPoint frameToClient = framed->geometry().topLeft() - framed->frameGeometry().topLeft();
+    const QSize outer = size() + (framed->frameGeometry().size() - framed->size());
+    const QRect area = (main ? main->screen() : screen())->availableGeometry();
+    const QPoint frameTopLeft(area.x() + (area.width() - outer.width()) / 2,
+                              area.y() + (area.height() - outer.height()) / 2);
+    // The place of the inside: a top-level window's move() means the frame or the inside
+    // depending on whether it has been shown.
+    setGeometry(QRect(frameTopLeft + frameToClient, size()));
 }
 
 void frmNew::accept()

@@ -28,10 +28,10 @@ std::optional<QSize> readImageSize(Prompts& prompts, const QString& title, const
                                    const QString& heightText);
 
 // The New Image dialog. Made once and then only hidden, so the sizes and the background
-// choice stay for the whole run; the name starts as "Untitled" at every opening. It is
-// window-modal over its parent. OK with valid sizes hides it and hands the request on;
-// with invalid ones a message says so and it stays open. Cancel, Escape and the close
-// box hide it and make nothing.
+// choice stay for the whole run; the name starts as "Untitled" and the dialog stands in
+// the middle of the screen at every opening. It is window-modal over its parent. OK with
+// valid sizes hides it and hands the request on; with invalid ones a message says so and
+// it stays open. Cancel, Escape and the close box hide it and make nothing.
 class frmNew : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +48,8 @@ public:
     void accept() override;
 
 private:
+    void moveToScreenCentre();
+
     Prompts& prompts_;
     std::function<void(const NewImageRequest&)> create_;
 };

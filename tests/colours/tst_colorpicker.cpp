@@ -3,6 +3,7 @@
 #include "colours/ColourPanel.h"
 #include "colours/frmColor.h"
 #include "document/AppState.h"
+#include "document/TextInputEdit.h"
 #include "document/frmPaint.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>

@@ -5,6 +5,7 @@
 #include "colours/ColourPanel.h"
 #include "colours/Gradients.h"
 #include "document/AppState.h"
+#include "document/TextInputEdit.h"
 #include "document/frmPaint.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
@@ -15,7 +16,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <memory>

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -96,6 +97,16 @@ bool deleted(const QPointer<frmNewSwatch>& dialog)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return dialog.isNull();
 }
+
+// Adds a swatch as the user does: a click beside the swatches, the name typed, OK.
+void addSwatch(Palette& p, const QString& name)
+{
+    QPointer<frmNewSwatch> dialog = p.openNewSwatch();
+    QVERIFY(dialog);
+    QTest::keyClicks(&dialog->txtSwatch(), name);
+    closeBy(dialog, QStringLiteral("OK"));
+    QVERIFY(deleted(dialog));
+}
 }
 
 class SwatchesTest : public QObject {
@@ -106,36 +117,59 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QList<int>>("colors");
         QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("kept"); // numbers of the lines that are no swatches
         QTest::newRow("written form") << QByteArray("255 Red\r\n65280 Leaf green\r\n\r\n") << QList<int>{255, 65280}
-                                      << QStringList{"Red", "Leaf green"};
+                                      << QStringList{"Red", "Leaf green"} << QList<int>{};
         QTest::newRow("empty lines anywhere, LF ends")
             << QByteArray("\n\r\n255 Red\n\n\r\n65280 Leaf green") << QList<int>{255, 65280}
-            << QStringList{"Red", "Leaf green"};
+            << QStringList{"Red", "Leaf green"} << QList<int>{};
         QTest::newRow("names trimmed, inner blanks kept") << QByteArray("16711680   deep  blue  \r\n")
-                                                         << QList<int>{16711680} << QStringList{"deep  blue"};
+                                                         << QList<int>{16711680} << QStringList{"deep  blue"}
+                                                         << QList<int>{};
         QTest::newRow("negative colour, no name") << QByteArray("-1\r\n0 \r\n") << QList<int>{-1, 0}
-                                                  << QStringList{"", ""};
-        QTest::newRow("lines without a number are skipped")
+                                                  << QStringList{"", ""} << QList<int>{};
+        QTest::newRow("lines without a number are kept")
             << QByteArray("red 255\r\n 255 Lead\r\n99999999999 Huge\r\n7 Seven\r\n") << QList<int>{7}
-            << QStringList{"Seven"};
+            << QStringList{"Seven"} << QList<int>{1, 2, 3};
+        QTest::newRow("only a minus sign before the digits, then a blank")
+            << QByteArray("-\r\n-5 Minus\r\n+5 Plus\r\n5\tTab\r\n5\t Tab\r\n") << QList<int>{-5}
+            << QStringList{"Minus"} << QList<int>{1, 3, 4, 5};
+        QTest::newRow("32-bit range") << QByteArray("2147483647 Max\r\n2147483648 Over\r\n-2147483648 Min\r\n")
+                                      << QList<int>{2147483647, -2147483647 - 1} << QStringList{"Max", "Min"}
+                                      << QList<int>{2};
         QTest::newRow("Windows-1252 bytes beside UTF-8")
             << QByteArray("1 Caf\xe9 \x80\r\n2 Caf\xc3\xa9\r\n") << QList<int>{1, 2}
-            << QStringList{QStringLiteral("Caf\u00e9 \u20ac"), QStringLiteral("Caf\u00e9")};
+            << QStringList{QStringLiteral("Caf\u00e9 \u20ac"), QStringLiteral("Caf\u00e9")} << QList<int>{};
     }
     void parsesSwatchLines()
     {
         QFETCH(QByteArray, file);
         QFETCH(QList<int>, colors);
         QFETCH(QStringList, names);
-        const QList<SwatchEntry> swatches = ParseSwatchFile(file);
+        QFETCH(QList<int>, kept);
+        const SwatchFileContent content = ParseSwatchFile(file);
         QList<int> readColors;
         QStringList readNames;
-        for (const SwatchEntry& s : swatches) {
+        for (const SwatchEntry& s : content.swatches) {
             readColors << s.color;
             readNames << s.name;
         }
+        QList<int> keptLines;
+        for (const KeptSwatchLine& line : content.keptLines)
+            keptLines << line.lineNumber;
         QCOMPARE(readColors, colors);
         QCOMPARE(readNames, names);
+        QCOMPARE(keptLines, kept);
+    }
+
+    // Kept lines go back after the swatches that stood before them: first, between and
+    // last; a swatch added since comes after the last kept line.
+    void keptLinesGoBackInTheirPlaces()
+    {
+        SwatchFileContent content = ParseSwatchFile("first\r\n1 A\r\nmiddle \xe9\n2 B\r\n\r\nlast\r\n\r\n");
+        content.swatches.append({3, QStringLiteral("C")});
+        QCOMPARE(SwatchFileText(content.swatches, content.keptLines),
+                 QByteArray("first\r\n1 A\r\nmiddle \xe9\r\n2 B\r\nlast\r\n3 C\r\n\r\n"));
     }
 
     void laysOutTheStripAndItsScrollRange_data()
@@ -201,7 +235,9 @@ private slots:
         QFile file(QStringLiteral(TARNWICK_SOURCE_DIR "/data/swatches/Default.swt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        const QList<SwatchEntry> swatches = ParseSwatchFile(bytes);
+        const SwatchFileContent content = ParseSwatchFile(bytes);
+        QVERIFY(content.keptLines.isEmpty());
+        const QList<SwatchEntry>& swatches = content.swatches;
         QVERIFY(!swatches.isEmpty());
         for (const SwatchEntry& swatch : swatches) {
             QVERIFY(!swatch.name.isEmpty());
@@ -244,7 +280,7 @@ private slots:
             swatches.append({colors[i], names[i]});
         QCOMPARE(SwatchFileText(swatches), file);
         // Read back: the same swatches in order, names without blanks at their ends.
-        const QList<SwatchEntry> read = ParseSwatchFile(file);
+        const QList<SwatchEntry> read = ParseSwatchFile(file).swatches;
         QCOMPARE(read.size(), swatches.size());
         for (int i = 0; i < read.size(); ++i) {
             QCOMPARE(read[i].color, swatches[i].color);
@@ -348,6 +384,140 @@ private slots:
         QVERIFY(p.fake.prompts.calls.isEmpty());
     }
 
+    // Start-up reads the file of any spelling; New Swatch rewrites that very file and no
+    // other. Only when there was none does it make "Default.swt".
+    void theFileReadIsTheFileWritten_data()
+    {
+        QTest::addColumn<QStringList>("present"); // each holds one swatch of its own
+        QTest::addColumn<QString>("read");        // "": none
+        QTest::newRow("two spellings") << QStringList{"Default.swt", "default.swt"} << "Default.swt";
+        QTest::newRow("another spelling only") << QStringList{"DEFAULT.SWT"} << "DEFAULT.SWT";
+        QTest::newRow("the writer's spelling only") << QStringList{"default.swt"} << "default.swt";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void theFileReadIsTheFileWritten()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, read);
+        Palette p;
+        p.fake.makeFolder(QStringLiteral("swatches"));
+        QMap<QString, QByteArray> before;
+        for (int i = 0; i < present.size(); ++i) {
+            before[present[i]] = QByteArray::number(100 + i) + " From " + present[i].toUtf8() + "\r\n\r\n";
+            p.fake.makeFile(QStringLiteral("swatches/") + present[i], before[present[i]]);
+        }
+        if (read.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tarnwick: cannot read the swatch file")));
+        p.panel->LoadSwatches(p.fake.programFolder, QStringLiteral("Default.swt"));
+        QCOMPARE(p.panel->SwatchCount(), read.isEmpty() ? 0 : 1);
+
+        addSwatch(p, QStringLiteral("Added"));
+
+        const QString written = read.isEmpty() ? QStringLiteral("Default.swt") : read;
+        QStringList files = present;
+        if (read.isEmpty())
+            files << written;
+        files.sort();
+        QCOMPARE(QDir(p.swatchFolder()).entryList(QDir::Files, QDir::Name), files);
+        for (const QString& name : present) {
+            QFile file(p.swatchFolder() + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray expected = name == written ? before[name].chopped(2) + QByteArray::number(Palette::Fore)
+                                                              + " Added\r\n\r\n"
+                                                        : before[name];
+            QCOMPARE(file.readAll(), expected);
+        }
+        if (read.isEmpty()) {
+            QFile file(p.swatchFolder() + QStringLiteral("/Default.swt"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray::number(Palette::Fore) + " Added\r\n\r\n");
+        }
+    }
+
+    // A line the reader cannot take is named at start-up and stays in the file, in its
+    // place and byte for byte, when New Swatch rewrites it. Empty lines may go.
+    void linesThatAreNoSwatchesStayInTheirPlaces()
+    {
+        Palette p;
+        const QByteArray file = "255 Red\r\n"
+                                "255\tTab\r\n"
+                                "\r\n"
+                                " 255 Leading blank\n"
+                                "65280 Leaf green\r\n"
+                                "abc Caf\xe9\r\n"
+                                "99999999999 Past 32 bits\r\n"
+                                "+7 Plus\r\n"
+                                "\r\n";
+        p.fake.makeFile(QStringLiteral("swatches/Default.swt"), file);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Tarnwick: skipped lines 2, 4, 6, 7, 8 of the swatch file %1 (not "
+                                                       "a colour number and a name); the file keeps them as they are.")
+                                            .arg(p.swatchFolder() + QStringLiteral("/Default.swt"))));
+        p.panel->LoadSwatches(p.fake.programFolder, QStringLiteral("Default.swt"));
+        QCOMPARE(p.panel->SwatchCount(), 2);
+        QCOMPARE(p.panel->entry(1).name, QStringLiteral("Leaf green"));
+
+        addSwatch(p, QStringLiteral("Moss"));
+
+        QCOMPARE(p.fileBytes(), QByteArray("255 Red\r\n"
+                                           "255\tTab\r\n"
+                                           " 255 Leading blank\r\n"
+                                           "65280 Leaf green\r\n"
+                                           "abc Caf\xe9\r\n"
+                                           "99999999999 Past 32 bits\r\n"
+                                           "+7 Plus\r\n")
+                                     + QByteArray::number(Palette::Fore) + " Moss\r\n\r\n");
+    }
+
+    // A swatch file that is there but cannot be read is never written over.
+    void anUnreadableFileIsLeftAsItIs()
+    {
+        Palette p;
+        const QString path = p.fake.makeFile(QStringLiteral("swatches/Default.swt"), "255 Red\r\n");
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        if (QFile file(path); file.open(QIODevice::ReadOnly))
+            QSKIP("file permissions do not bind this user");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tarnwick: cannot read the swatch file")));
+        p.panel->LoadSwatches(p.fake.programFolder, QStringLiteral("Default.swt"));
+
+        addSwatch(p, QStringLiteral("Added"));
+
+        QCOMPARE(p.fake.prompts.calls.size(), 1);
+        QCOMPARE(p.fake.prompts.calls[0].kind, FakePrompts::Kind::Error);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(p.fileBytes(), QByteArray("255 Red\r\n"));
+    }
+
+    // A click puts into the colour box the colour the swatch shows, whatever number the
+    // file gave it.
+    void aClickGivesTheColourShown_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("system colour: button face") << QByteArray("-2147483633") << int(RGB(212, 208, 200));
+        QTest::newRow("system colour: window text") << QByteArray("-2147483640") << int(RGB(0, 0, 0));
+        QTest::newRow("minus one") << QByteArray("-1") << int(RGB(0, 0, 0));
+        QTest::newRow("blue past 255") << QByteArray("16777471") << int(RGB(255, 0, 255));
+        QTest::newRow("plain colour") << QByteArray("1193046") << 1193046;
+    }
+    void aClickGivesTheColourShown()
+    {
+        QFETCH(QByteArray, number);
+        QFETCH(int, shown);
+        Palette p;
+        p.fake.makeFile(QStringLiteral("swatches/Default.swt"), number + " Odd\r\n");
+        p.panel->LoadSwatches(p.fake.programFolder, QStringLiteral("Default.swt"));
+        QCOMPARE(p.panel->SwatchCount(), 1);
+        QCOMPARE(p.panel->Swatch(0).grab().toImage().pixel(6, 6), toQRgb(shown));
+
+        QTest::mouseClick(&p.panel->Swatch(0), Qt::LeftButton, {}, QPoint(6, 6));
+
+        QCOMPARE(p.state.SelColor[0], shown);
+        QCOMPARE(p.colours->SelColor(0).grab().toImage().pixel(10, 10), toQRgb(shown));
+        // The file keeps the number as it was.
+        QCOMPARE(p.panel->entry(0).color, number.toInt());
+    }
+
     void anEmptyNameIsRefused_data()
     {
         QTest::addColumn<QString>("how");
@@ -416,13 +586,9 @@ private slots:
         Palette p;
         p.load(1);
         QVERIFY(QDir(p.swatchFolder()).removeRecursively());
-        QPointer<frmNewSwatch> dialog = p.openNewSwatch();
-        QVERIFY(dialog);
-        QTest::keyClicks(&dialog->txtSwatch(), QStringLiteral("Lost?"));
 
-        closeBy(dialog, QStringLiteral("OK"));
+        addSwatch(p, QStringLiteral("Lost?"));
 
-        QVERIFY(deleted(dialog));
         QCOMPARE(p.fake.prompts.calls.size(), 1);
         QCOMPARE(p.fake.prompts.calls[0].kind, FakePrompts::Kind::Error);
         QVERIFY(p.fake.prompts.calls[0].text.startsWith(

@@ -16,9 +16,11 @@ struct Window {
     AppState state;
     RecordingFeedback feedback;
     frmPaint paint{state};
+    int chosenTool = -1;
 
     Window(QSize image, double zoom, QSize size)
     {
+        paint.setSelectTool([this](int tool) { chosenTool = tool; });
         paint.document().Buffer = Surface(image.width(), image.height(), 0xFFFFFF);
         paint.document().setZoomFactor(zoom);
         paint.setToolFeedback(&feedback);
@@ -55,6 +57,49 @@ QList<QPoint> blackPixels(const Surface& s)
                 out << QPoint(x, y);
     return out;
 }
+
+// What a drag leaves in a document: its pixels and overlays, and whether it is changed.
+struct DragResult {
+    QImage image;
+    QList<bool> overlaysShown;
+    QRect selection;
+    bool dirty;
+    bool operator==(const DragResult&) const = default;
+};
+
+DragResult dragResult(const Document& doc)
+{
+    return {doc.Buffer.image(),
+            {doc.SelectArea.Visible, doc.CropArea.Visible, doc.DrawBox.Visible, doc.DrawCircle.Visible,
+             doc.FollowLine.Visible},
+            doc.SelectArea.Visible ? doc.SelectArea.rect() : QRect(),
+            doc.Dirty};
+}
+
+// Two windows with the tool and pen style of the test's row: `released` sees each release,
+// `lost` may lose one.
+struct ReleasedAndLost {
+    Window released{QSize(60, 50), 100, QSize(200, 150)};
+    Window lost{QSize(60, 50), 100, QSize(200, 150)};
+
+    ReleasedAndLost()
+    {
+        QFETCH(int, tool);
+        QFETCH(int, penStyle);
+        for (Window* w : {&released, &lost}) {
+            w->state.CurrentTool = tool;
+            w->state.PenStyle = penStyle;
+        }
+    }
+
+    // In `lost`, a press at `from` and a move to `to` with the left button held, and the
+    // release goes where the canvas does not see it.
+    void loseRelease(QPoint from, QPoint to)
+    {
+        lost.send(QEvent::MouseButtonPress, Qt::LeftButton, from, Qt::LeftButton);
+        lost.send(QEvent::MouseMove, Qt::NoButton, to, Qt::LeftButton);
+    }
+};
 
 } // namespace
 
@@ -119,6 +164,100 @@ private slots:
         w.send(QEvent::MouseButtonDblClick, Qt::LeftButton, {5, 5}, Qt::LeftButton);
         w.send(QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5}, Qt::NoButton);
         QCOMPARE(blackPixels(w.paint.document().Buffer), (QList<QPoint>{{5, 5}}));
+    }
+
+    // The tools whose release finishes what the drag showed.
+    void lostRelease_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("penStyle");
+        QTest::newRow("freehand pen") << int(ToolPen) << 0;
+        QTest::newRow("straight line") << int(ToolPen) << 1;
+        QTest::newRow("rectangle") << int(ToolRectangle) << 0;
+        QTest::newRow("circle") << int(ToolCircle) << 0;
+        QTest::newRow("select area") << int(ToolSelectArea) << 0;
+    }
+
+    // The left button came up where the canvas could not see it (a dialog took the release):
+    // the next move, which holds no button, ends the drag as a release at the last point the
+    // drag reached would. Moves without the button draw nothing, letters choose tools again,
+    // and the lost button's release, should it reach the canvas later, does nothing.
+    void lostRelease()
+    {
+        ReleasedAndLost windows;
+        Window& released = windows.released;
+        Window& lost = windows.lost;
+        released.drag({{5, 5}, {30, 20}});
+
+        windows.loseRelease({5, 5}, {30, 20});
+        lost.send(QEvent::MouseMove, Qt::NoButton, {40, 35}, Qt::NoButton);
+        lost.send(QEvent::MouseMove, Qt::NoButton, {10, 35}, Qt::NoButton);
+        QVERIFY(!lost.paint.document().MouseIsDown);
+        QCOMPARE(dragResult(lost.paint.document()), dragResult(released.paint.document()));
+        QCOMPARE(lost.feedback.coords, QStringLiteral("10, 35"));
+
+        QTest::keyClick(lost.paint.PaintArea, Qt::Key_B);
+        QCOMPARE(lost.chosenTool, int(ToolRectangle));
+        lost.send(QEvent::MouseButtonRelease, Qt::LeftButton, {10, 35}, Qt::NoButton);
+        QCOMPARE(dragResult(lost.paint.document()), dragResult(released.paint.document()));
+    }
+
+    // A press whose drag before it lost its release: that drag ends where it was first, then
+    // the new one starts; its undo snapshot holds the finished drag and nothing more.
+    void pressAfterALostRelease_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("penStyle");
+        QTest::newRow("straight line") << int(ToolPen) << 1;
+        QTest::newRow("rectangle") << int(ToolRectangle) << 0;
+        QTest::newRow("circle") << int(ToolCircle) << 0;
+    }
+
+    void pressAfterALostRelease()
+    {
+        ReleasedAndLost windows;
+        Window& released = windows.released;
+        Window& lost = windows.lost;
+        released.drag({{5, 5}, {30, 20}});
+        const QImage afterFirst = released.paint.document().Buffer.image();
+        released.drag({{10, 35}, {20, 40}});
+
+        windows.loseRelease({5, 5}, {30, 20});
+        lost.drag({{10, 35}, {20, 40}});
+        QCOMPARE(dragResult(lost.paint.document()), dragResult(released.paint.document()));
+        QCOMPARE(lost.paint.document().Undo().image(), afterFirst);
+    }
+
+    // The crop's release asks before it cuts and the magnifier's zooms: a drag that lost its
+    // release does neither. The crop's rectangle goes; the document counts as changed, as
+    // after any release.
+    void lostReleaseAsksNothingAndZoomsNot_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("crop") << int(ToolCrop);
+        QTest::newRow("magnifier") << int(ToolMagnifying);
+    }
+
+    void lostReleaseAsksNothingAndZoomsNot()
+    {
+        QFETCH(int, tool);
+        Window w(QSize(60, 50), 200, QSize(200, 150));
+        FakePrompts prompts;
+        prompts.answers = {PromptAnswer::Yes};
+        w.feedback.asked = &prompts;
+        w.state.CurrentTool = tool;
+        w.send(QEvent::MouseButtonPress, Qt::LeftButton, {10, 10}, Qt::LeftButton);
+        w.send(QEvent::MouseMove, Qt::NoButton, {60, 50}, Qt::LeftButton);
+        w.send(QEvent::MouseMove, Qt::NoButton, {70, 60}, Qt::NoButton);
+        w.send(QEvent::MouseButtonRelease, Qt::LeftButton, {70, 60}, Qt::NoButton);
+
+        const Document& doc = w.paint.document();
+        QVERIFY(prompts.calls.isEmpty());
+        QCOMPARE(doc.Buffer.size(), QSize(60, 50));
+        QCOMPARE(doc.GetZoomFactor(), 200.0);
+        QVERIFY(!doc.CropArea.Visible);
+        QVERIFY(doc.Dirty);
+        QVERIFY(!doc.MouseIsDown);
     }
 
     // A confirmed crop gives the canvas widget the crop's size and scrolls the view home.

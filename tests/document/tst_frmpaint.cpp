@@ -1,11 +1,13 @@
 #include "CodedImage.h"
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
+#include "document/TextInputEdit.h"
 #include "document/frmPaint.h"
 
-#include <QPlainTextEdit>
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -103,6 +105,69 @@ private slots:
         QApplication::sendEvent(w.paint.PaintArea, &wheel);
         QVERIFY(v->value() > 0);
         QCOMPARE(w.paint.PaintArea->y(), -v->value());
+    }
+
+    void wheelScrollsByLines_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<QPoint>("angle");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QPoint>("scrolled"); // the two bars' values after the turn
+
+        const QString canvas = QStringLiteral("canvas");
+        const int none = Qt::NoModifier;
+        QTest::newRow("a notch down") << canvas << QPoint(0, -120) << none << QPoint(0, 0) << QPoint(0, 60);
+        QTest::newRow("a notch up") << canvas << QPoint(0, 120) << none << QPoint(10, 100) << QPoint(10, 40);
+        QTest::newRow("two notches at once") << canvas << QPoint(0, -240) << none << QPoint(0, 0) << QPoint(0, 120);
+        QTest::newRow("half a notch") << canvas << QPoint(0, -60) << none << QPoint(0, 0) << QPoint(0, 30);
+        QTest::newRow("tilted right") << canvas << QPoint(-120, 0) << none << QPoint(0, 0) << QPoint(60, 0);
+        QTest::newRow("Shift turns it sideways")
+            << canvas << QPoint(0, -120) << int(Qt::ShiftModifier) << QPoint(0, 50) << QPoint(60, 50);
+        QTest::newRow("over the vertical bar")
+            << QStringLiteral("vertical bar") << QPoint(0, -120) << none << QPoint(0, 0) << QPoint(0, 60);
+        QTest::newRow("over the horizontal bar")
+            << QStringLiteral("horizontal bar") << QPoint(0, -120) << none << QPoint(0, 0) << QPoint(60, 0);
+    }
+
+    // A notch of the wheel scrolls three lines of 20 canvas pixels; the view follows.
+    void wheelScrollsByLines()
+    {
+        QFETCH(QString, over);
+        QFETCH(QPoint, angle);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, scrolled);
+        QApplication::setWheelScrollLines(3);
+        Window w(Surface(400, 300), 400, QSize(300, 200));
+        QScrollBar* h = w.paint.HScroll1;
+        QScrollBar* v = w.paint.VScroll1;
+        h->setValue(start.x());
+        v->setValue(start.y());
+        QWidget* target = over == QStringLiteral("vertical bar") ? static_cast<QWidget*>(v)
+            : over == QStringLiteral("horizontal bar")           ? static_cast<QWidget*>(h)
+                                                                 : w.paint.PaintArea;
+        QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), angle, Qt::NoButton,
+                          Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+
+        QCOMPARE(QPoint(h->value(), v->value()), scrolled);
+        QCOMPARE(w.paint.PaintArea->pos(), -scrolled);
+        QCOMPARE(h->singleStep(), 1); // the arrows keep their step
+    }
+
+    // A notch never scrolls further than the viewport shows.
+    void wheelScrollsAtMostThePage()
+    {
+        QApplication::setWheelScrollLines(3);
+        Window w(Surface(400, 300), 400, QSize(300, 70));
+        QScrollBar* v = w.paint.VScroll1;
+        QVERIFY(v->pageStep() < 60);
+        QWheelEvent wheel(QPointF(5, 5), w.paint.PaintArea->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.paint.PaintArea, &wheel);
+        QCOMPARE(v->value(), v->pageStep());
+        QCOMPARE(w.paint.PaintArea->y(), -v->pageStep());
     }
 
     void rangesGoPast16Bits()

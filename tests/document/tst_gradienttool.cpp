@@ -1,10 +1,14 @@
 #include "RecordingFeedback.h"
+#include "ReferenceGradient.h"
 #include "document/AppState.h"
 #include "document/CanvasMouse.h"
 #include "document/Document.h"
 #include "document/ToolEngine.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -42,6 +46,13 @@ struct Gradient {
     // Press at an unrounded image point, move through `moves`, release at `release`.
     void drag(QPointF press, const QList<QPoint>& moves, QPoint release, double zoom = 100)
     {
+        hold(press, moves, zoom);
+        ApplyTool(doc, state, release.x(), release.y(), zoom, false, &feedback);
+    }
+
+    // The press and the moves, without the release.
+    void hold(QPointF press, const QList<QPoint>& moves, double zoom)
+    {
         doc.Buffer.CurrentX = static_cast<float>(press.x());
         doc.Buffer.CurrentY = static_cast<float>(press.y());
         doc.BufferSelected.CurrentX = static_cast<float>(press.x() - doc.BufferSelected.Left);
@@ -50,9 +61,26 @@ struct Gradient {
         ApplyTool(doc, state, pressed.x(), pressed.y(), zoom, true, &feedback);
         for (const QPoint& p : moves)
             ApplyTool(doc, state, p.x(), p.y(), zoom, true, &feedback);
-        ApplyTool(doc, state, release.x(), release.y(), zoom, false, &feedback);
     }
 };
+
+// Every pixel a colour of its own, so that a pixel painted that should have been left shows.
+QImage speckled(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(static_cast<quint32>(size.width() * 1000 + size.height()));
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | (random.generate() & 0xFFFFFEu));
+    return image;
+}
+
+// The unrounded image point a press on canvas pixel (x, y) gives at a zoom.
+QPointF pressPoint(QPoint canvas, double zoom)
+{
+    const double k = zoom / 100.0;
+    return QPointF((canvas.x() + 0.5) / k - 0.5, (canvas.y() + 0.5) / k - 0.5);
+}
 
 // Row y of a surface, white pixels as Untouched.
 QList<ColorValue> rowOf(const Surface& s, int y)
@@ -186,6 +214,84 @@ private slots:
             }
         QCOMPARE(countOf(floating.doc.BufferSelected, White), 0);
         QCOMPARE(floating.doc.BufferSelected.GetPixel(0, 0), plain.doc.Buffer.GetPixel(5, 2));
+    }
+
+    // The release paints exactly what drawing every band in full, one after the other over the
+    // ones before, paints: in every direction, for drags of no length and drags far beyond each
+    // edge, into a floating selection, at several zooms, on pictures of odd and even sizes.
+    void sameAsBandByBand_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPoint>("press"); // canvas pixels
+        QTest::addColumn<QPoint>("move");  // image pixels
+        QTest::addColumn<QRect>("selection");
+
+        const QList<QPoint> directions{{1, 0}, {5, 1}, {5, 2}, {1, 1}, {2, 5}, {1, 5}, {0, 1}, {-1, 5}, {-2, 5}, {-1, 1},
+                                       {-5, 2}, {-5, 1}, {-1, 0}, {-5, -1}, {-1, -1}, {-1, -5}, {0, -1}, {1, -5}, {1, -1},
+                                       {5, -2}, {3, 4}, {-4, -3}};
+        for (const QSize image : {QSize(61, 47), QSize(64, 40)})
+            for (const double zoom : {100.0, 150.0, 400.0, 1000.0}) {
+                const double k = zoom / 100.0;
+                const QPoint middle(static_cast<int>(image.width() / 2 * k + 3), static_cast<int>(image.height() / 3 * k + 1));
+                const QPointF at = pressPoint(middle, zoom);
+                const QPoint pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+                const QString size = QStringLiteral("%1x%2 at %3").arg(image.width()).arg(image.height()).arg(zoom);
+                for (const QPoint d : directions)
+                    for (const int length : {1, 4, 27})
+                        QTest::addRow("%s, by %d,%d x %d", qPrintable(size), d.x(), d.y(), length)
+                            << image << zoom << middle << pixel + d * length << QRect();
+                QTest::addRow("%s, no length", qPrintable(size)) << image << zoom << middle << pixel << QRect();
+                const int w = image.width();
+                const int h = image.height();
+                const QList<QPoint> beyond{{-300, pixel.y()}, {w + 300, pixel.y()}, {pixel.x(), -300}, {pixel.x(), h + 300},
+                                           {-300, -250}, {w + 250, h + 300}, {-280, h + 300}, {w + 300, -290}};
+                for (const QPoint far : beyond)
+                    QTest::addRow("%s, beyond the edge to %d,%d", qPrintable(size), far.x(), far.y())
+                        << image << zoom << middle << far << QRect();
+                const QPoint corner(static_cast<int>((w - 1) * k), static_cast<int>((h - 1) * k));
+                QTest::addRow("%s, corner to corner", qPrintable(size)) << image << zoom << QPoint(0, 0) << QPoint(w - 1, h - 1) << QRect();
+                QTest::addRow("%s, from the far corner out", qPrintable(size)) << image << zoom << corner << QPoint(w + 40, h + 9) << QRect();
+                QTest::addRow("%s, edge to edge", qPrintable(size)) << image << zoom << QPoint(0, middle.y()) << QPoint(w - 1, pixel.y()) << QRect();
+                for (const QRect selection : {QRect(9, 6, 30, 21), QRect(-5, -4, w + 3, 20)})
+                    for (const QPoint d : {QPoint(7, 3), QPoint(-2, 9), QPoint(0, -8), QPoint(-200, 0)})
+                        QTest::addRow("%s, into the selection %d,%d %dx%d, by %d,%d", qPrintable(size), selection.x(), selection.y(),
+                                      selection.width(), selection.height(), d.x(), d.y())
+                            << image << zoom << middle << pixel + d << selection;
+            }
+        QTest::newRow("large odd picture, diagonal") << QSize(301, 257) << 100.0 << QPoint(10, 250) << QPoint(290, 3) << QRect();
+        QTest::newRow("large odd picture, shallow") << QSize(301, 257) << 100.0 << QPoint(0, 5) << QPoint(300, 40) << QRect();
+        QTest::newRow("large even picture, steep") << QSize(300, 256) << 100.0 << QPoint(150, 0) << QPoint(140, 255) << QRect();
+        QTest::newRow("one row") << QSize(40, 1) << 100.0 << QPoint(3, 0) << QPoint(30, 0) << QRect();
+        QTest::newRow("one column") << QSize(1, 40) << 100.0 << QPoint(0, 30) << QPoint(0, 2) << QRect();
+    }
+
+    void sameAsBandByBand()
+    {
+        QFETCH(QSize, image);
+        QFETCH(double, zoom);
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, move);
+        QFETCH(QRect, selection);
+
+        // Far apart colours change at nearly every band; near ones stay for many bands.
+        for (const QList<ColorValue>& colours : {QList<ColorValue>{RGB(10, 200, 30), RGB(250, 20, 140)},
+                                                 QList<ColorValue>{RGB(100, 100, 100), RGB(103, 100, 98)}}) {
+            Gradient g(image, colours[0], colours[1]);
+            g.doc.Buffer.setImage(speckled(image));
+            if (!selection.isEmpty()) {
+                g.floatSelection(selection);
+                g.doc.BufferSelected.setImage(speckled(selection.size()));
+            }
+            g.hold(pressPoint(press, zoom), {move}, zoom);
+            const ReferenceRelease expected = referenceGradientRelease(g.doc, g.state, zoom);
+            QVERIFY(expected.drewBand);
+            ApplyTool(g.doc, g.state, move.x(), move.y(), zoom, false, &g.feedback);
+
+            const Surface& target = selection.isEmpty() ? g.doc.Buffer : static_cast<const Surface&>(g.doc.BufferSelected);
+            QVERIFY(target.image() == expected.picture);
+            QCOMPARE(QPointF(target.CurrentX, target.CurrentY), expected.lastEnd);
+        }
     }
 
     // Through the canvas's mouse: while dragging, the rubber band follows the pointer, the

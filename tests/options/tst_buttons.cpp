@@ -1,5 +1,6 @@
 #include "OptionsFixture.h"
 
+#include "document/TextInputEdit.h"
 #include "options/ButtonLooks.h"
 #include "options/ToolButtons.h"
 #include "options/ToolSelection.h"
@@ -7,7 +8,6 @@
 #include "options/frmSelector.h"
 
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {

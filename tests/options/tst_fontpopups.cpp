@@ -1,6 +1,7 @@
 #include "OptionsFixture.h"
 
 #include "document/TextBox.h"
+#include "document/TextInputEdit.h"
 #include "options/FontListLayout.h"
 #include "options/ToolSelection.h"
 #include "options/frmControls.h"
@@ -8,7 +9,6 @@
 #include "options/frmFonts.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "OptionsFixture.h"
 
 #include "document/AppState.h"
+#include "document/TextInputEdit.h"
 #include "options/frmControls.h"
 #include "options/frmSelector.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTest>
 
 class OptionSettingsTest : public QObject {

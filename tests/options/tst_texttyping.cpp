@@ -1,19 +1,38 @@
 #include "OptionsFixture.h"
 
 #include "document/TextBox.h"
+#include "document/TextInputEdit.h"
 #include "options/ToolSelection.h"
 #include "options/frmControls.h"
 #include "options/frmSelector.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
 namespace {
 constexpr QPoint Border(1, 1); // the canvas's 1-pixel border
 constexpr ColorValue Marked = 0x123456;
+
+// The rows under each run of rows that hold dark pixels, top to bottom: under a column of
+// capital letters, each line's baseline.
+QList<int> inkBaselines(const QImage& image)
+{
+    QList<int> baselines;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (inLine && !ink)
+            baselines << y;
+        inLine = ink;
+    }
+    if (inLine)
+        baselines << image.height();
+    return baselines;
+}
 }
 
 // The text tool in the running program: the box on the canvas, typing into it, the Apply
@@ -26,9 +45,10 @@ private:
 
     // A shown, active document at `zoom` with the text tool current and the box placed at
     // image pixel (10, 5).
-    frmPaint& documentWithBox(double zoom, const QString& font = QStringLiteral("DejaVu Sans"))
+    frmPaint& documentWithBox(double zoom, const QString& font = QStringLiteral("DejaVu Sans"),
+                              const Surface& picture = Surface(40, 30))
     {
-        frmPaint& paint = openDocument(*shell_);
+        frmPaint& paint = *shell_->main->files().createDocument(QStringLiteral("Picture"), picture, QString());
         shell_->main->show();
         (void)QTest::qWaitForWindowActive(shell_->main.get()); // the focus checks say whether it worked
         paint.document().setZoomFactor(zoom);
@@ -67,7 +87,7 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(QString, font);
         frmPaint& paint = documentWithBox(zoom, font);
-        QPlainTextEdit& box = *paint.TextInput;
+        TextInputEdit& box = *paint.TextInput;
         const int k = paint.document().zoomScale();
         QVERIFY(box.isVisible());
         QVERIFY(box.hasFocus());
@@ -88,6 +108,45 @@ private slots:
         QCOMPARE(box.horizontalScrollBar()->value(), 0);
         const double pixels = box.font().pointSizeF() * box.logicalDpiY() / 72;
         QVERIFY(qAbs(pixels - 10 * 96.0 / 72 * k) < 1e-9);
+    }
+
+    // The box lays its lines out as Apply Text prints them: each line's baseline lies where
+    // the printed line's lands on the canvas, in fonts with and without extra line spacing.
+    void boxLinesLieWherePrinted_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("size");
+        QTest::newRow("start-up font, 100 %") << 100.0 << QStringLiteral("C059 [UKWN]") << 10;
+        QTest::newRow("start-up font, 200 %") << 200.0 << QStringLiteral("C059 [UKWN]") << 10;
+        QTest::newRow("start-up font, 300 %, 17") << 300.0 << QStringLiteral("C059 [UKWN]") << 17;
+        QTest::newRow("Nimbus Sans, 400 %") << 400.0 << QStringLiteral("Nimbus Sans") << 10;
+        QTest::newRow("DejaVu Sans, 100 %") << 100.0 << QStringLiteral("DejaVu Sans") << 10;
+        QTest::newRow("DejaVu Sans, 300 %, 23") << 300.0 << QStringLiteral("DejaVu Sans") << 23;
+    }
+    void boxLinesLieWherePrinted()
+    {
+        QFETCH(double, zoom);
+        QFETCH(QString, font);
+        QFETCH(int, size);
+        shell_->state.SelectorSettings[7].Value = size;
+        frmPaint& paint = documentWithBox(zoom, font, Surface(40, 20 + 10 * size, 0xFFFFFF));
+        for (int line = 0; line < 4; ++line) {
+            if (line > 0)
+                QTest::keyClick(paint.TextInput, Qt::Key_Return);
+            QTest::keyClicks(paint.TextInput, QStringLiteral("H"));
+        }
+        paint.TextInput->clearFocus(); // no text cursor in the picture of the box
+        const QList<int> shown = inkBaselines(paint.TextInput->grab().toImage());
+        click(controls().CmdButton(0));
+        const QList<int> printed = inkBaselines(paint.document().Buffer.image());
+
+        QCOMPARE(printed.size(), 4);
+        const int k = paint.document().zoomScale();
+        QList<int> printedOnCanvas; // under the box's top, canvas pixels
+        for (int row : printed)
+            printedOnCanvas << k * (row - 5);
+        QCOMPARE(shown, printedOnCanvas);
     }
 
     // A zoom while the box is shown keeps it on the same image pixel, its text scaled along.

@@ -1,8 +1,14 @@
 #include "TestSupport.h"
 #include "platform/QtFileDialogs.h"
+#include "platform/QtPlatform.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -21,7 +27,13 @@ struct Seen {
     QString defaultSuffix = QStringLiteral("unset");
     QStringList nameFilters;
     QString selectedFilter;
+    QString folder; // where it opened
 };
+
+QString canonical(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
 
 // Looks at the next file dialog, then picks path in it (accepting) or cancels it when path is empty.
 void answerNextDialog(Seen& seen, const QString& path)
@@ -38,6 +50,7 @@ void answerNextDialog(Seen& seen, const QString& path)
         seen.defaultSuffix = dialog->defaultSuffix();
         seen.nameFilters = dialog->nameFilters();
         seen.selectedFilter = dialog->selectedNameFilter();
+        seen.folder = canonical(dialog->directory().absolutePath());
         if (path.isEmpty()) {
             dialog->reject();
         } else {
@@ -65,7 +78,7 @@ private slots:
     {
         FakePlatform fake;
         const QString existing = fake.makeFile(QStringLiteral("picture.bmp"), "BM");
-        QtFileDialogs dialogs;
+        QtFileDialogs dialogs(fake.folder());
         Seen seen;
         answerNextDialog(seen, existing);
         QCOMPARE(dialogs.openFile(QStringLiteral("Open..."), PictureFilters), existing);
@@ -84,7 +97,7 @@ private slots:
     {
         FakePlatform fake;
         const QString typed = fake.folder() + QStringLiteral("/picture");
-        QtFileDialogs dialogs;
+        QtFileDialogs dialogs(fake.folder());
         Seen seen;
         answerNextDialog(seen, typed);
         QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters), typed);
@@ -97,6 +110,97 @@ private slots:
 
         answerNextDialog(seen, QString());
         QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters), QString());
+    }
+
+    // Each dialog opens where the last one accepted a file, in either dialog; before
+    // any, in the program's folder. A folder only visited in a cancelled dialog does
+    // not count.
+    void dialogsStartInTheFolderOfTheLastFileChosen()
+    {
+        FakePlatform fake;
+        const QString pictures = canonical(fake.makeFolder(QStringLiteral("pictures")));
+        const QString elsewhere = canonical(fake.makeFolder(QStringLiteral("elsewhere")));
+        const QString existing = fake.makeFile(QStringLiteral("elsewhere/found.bmp"), "BM");
+        QtPlatform qt(fake.folder());
+        FileDialogs& dialogs = *qt.platform().fileDialogs;
+
+        QString openedIn;
+        whenModalOpens([&](QWidget* widget) {
+            auto* dialog = static_cast<QFileDialog*>(widget);
+            openedIn = canonical(dialog->directory().absolutePath());
+            dialog->setDirectory(elsewhere);
+            dialog->reject();
+        });
+        QCOMPARE(dialogs.openFile(QStringLiteral("Open..."), PictureFilters), QString());
+        QCOMPARE(openedIn, canonical(fake.folder()));
+
+        Seen seen;
+        answerNextDialog(seen, pictures + QStringLiteral("/saved.bmp"));
+        QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters), pictures + QStringLiteral("/saved.bmp"));
+        QCOMPARE(seen.folder, canonical(fake.folder()));
+
+        answerNextDialog(seen, existing);
+        QCOMPARE(dialogs.openFile(QStringLiteral("Open..."), PictureFilters), existing);
+        QCOMPARE(seen.folder, pictures);
+
+        answerNextDialog(seen, QString());
+        QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters), QString());
+        QCOMPARE(seen.folder, elsewhere);
+    }
+
+    // The save dialog refuses a path whose folder is not there, says so and stays open
+    // for another path.
+    void saveRefusesAFolderThatIsNotThere_data()
+    {
+        QTest::addColumn<QString>("typed"); // relative to the program's folder
+        QTest::addColumn<QString>("named"); // the folder the refusal names
+        QTest::newRow("missing folder") << "no such folder/picture.bmp" << "no such folder";
+        QTest::newRow("missing folders") << "none/deeper/picture.bmp" << "deeper";
+        QTest::newRow("a file in place of the folder") << "a file/picture.bmp" << "a file";
+    }
+    void saveRefusesAFolderThatIsNotThere()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        FakePlatform fake;
+        fake.makeFile(QStringLiteral("a file"), "not a folder");
+        QtPlatform qt(fake.folder());
+        FileDialogs& dialogs = *qt.platform().fileDialogs;
+        const QString good = fake.folder() + QStringLiteral("/picture.bmp");
+
+        // Answers any message box over the file dialog, recording what it said.
+        QStringList refusals;
+        QTimer boxCloser;
+        boxCloser.setInterval(10);
+        QObject::connect(&boxCloser, &QTimer::timeout, [&refusals] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refusals << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        boxCloser.start();
+
+        bool stayedOpen = false;
+        whenModalOpens([&](QWidget* widget) {
+            auto* dialog = static_cast<QDialog*>(widget);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(fake.folder() + QLatin1Char('/') + typed);
+            dialog->accept();
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen) {
+                name->setText(good);
+                dialog->accept();
+            }
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        });
+        const QString chosen = dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters);
+
+        QVERIFY(stayedOpen);
+        QCOMPARE(chosen, good);
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY2(refusals[0].contains(named), qPrintable(refusals[0]));
     }
 };
 

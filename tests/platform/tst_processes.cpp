@@ -1,3 +1,4 @@
+#include "EndlessProgram.h"
 #include "TestSupport.h"
 #include "platform/QtProcesses.h"
 
@@ -46,6 +47,40 @@ private slots:
         QCOMPARE(int(outcome.status), status);
         QCOMPARE(outcome.exitCode, exitCode);
         QCOMPARE(outcome.errorText.isEmpty(), outcome.status == ProcessOutcome::Status::Finished);
+    }
+
+    // stop() ends the program and what it started, also when they ignore the request to
+    // end; the run answers Stopped. Without a program running it does nothing.
+    void stopEndsTheProgramAndWhatItStarted_data()
+    {
+        QTest::addColumn<bool>("ignoringTerm");
+        QTest::newRow("ending when asked") << false;
+        QTest::newRow("ignoring the request to end") << true;
+    }
+    void stopEndsTheProgramAndWhatItStarted()
+    {
+        QFETCH(bool, ignoringTerm);
+        FakePlatform fake;
+        const QString program = makeEndlessFilter(fake, ignoringTerm);
+        QtProcesses processes;
+        processes.stop();
+        const EndlessFilterGuard guard(fake);
+        QTimer::singleShot(0, [&] {
+            QVERIFY(waitFor([&] { return writtenPid(fake, QStringLiteral("filter.pid")) > 0; }));
+            processes.stop();
+        });
+
+        const ProcessOutcome outcome = processes.runAndWait(program, {});
+
+        QVERIFY(!guard.fired);
+        QCOMPARE(outcome.status, ProcessOutcome::Status::Stopped);
+        const qint64 child = writtenPid(fake, QStringLiteral("child.pid"));
+        QVERIFY(child > 0);
+        QVERIFY(waitFor([&] { return !processRuns(child); }, 5000));
+        // Nothing of the stop is left for the next program.
+        processes.stop();
+        const QString quick = fake.makeScript(QStringLiteral("filters/quick.exe"), "#!/bin/sh\nsleep 0.2\n");
+        QCOMPARE(processes.runAndWait(quick, {}).status, ProcessOutcome::Status::Finished);
     }
 
     void fileThatIsNotAProgramFailsToStart()

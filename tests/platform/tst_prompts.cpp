@@ -58,7 +58,9 @@ private slots:
             const char* kind = error ? "error" : "warning";
             QTest::addRow("%s: Escape", kind) << error << int(Action::Escape) << int(PromptAnswer::Cancelled);
             QTest::addRow("%s: close box", kind) << error << int(Action::CloseBox) << int(PromptAnswer::Cancelled);
-            QTest::addRow("%s: Enter", kind) << error << int(Action::Enter) << int(PromptAnswer::Yes);
+            // After a failure Enter keeps what is there.
+            QTest::addRow("%s: Enter", kind) << error << int(Action::Enter)
+                                             << int(error ? PromptAnswer::No : PromptAnswer::Yes);
             QTest::addRow("%s: Yes", kind) << error << int(Action::ClickYes) << int(PromptAnswer::Yes);
             QTest::addRow("%s: No", kind) << error << int(Action::ClickNo) << int(PromptAnswer::No);
         }

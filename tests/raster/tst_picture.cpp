@@ -105,6 +105,42 @@ QByteArray bitmapHeaderClaiming(int width, int height)
     return bytes;
 }
 
+// The colour a run-length fixture gives colour index i.
+QRgb runColour(int index)
+{
+    return qRgb(index * 16 % 256, 255 - index, 40);
+}
+
+// A run-length bitmap of `bits` 8 or 4 bits a pixel and the given size, whose data are `runs`
+// (written in hexadecimal), with a full colour table of runColour.
+QByteArray runLengthBitmap(int bits, int width, int height, const QByteArray& runs)
+{
+    QByteArray palette;
+    for (int i = 0; i < (1 << bits); ++i) {
+        const QRgb colour = runColour(i);
+        palette.append(char(qBlue(colour)));
+        palette.append(char(qGreen(colour)));
+        palette.append(char(qRed(colour)));
+        palette.append(char(0));
+    }
+    const QByteArray data = QByteArray::fromHex(runs);
+    QByteArray bytes = bitmapHeaderClaiming(width, height) + palette + data;
+    setLE32(bytes, 2, quint32(bytes.size()));
+    setLE32(bytes, 10, quint32(54 + palette.size()));
+    setLE16(bytes, 28, quint16(bits));
+    setLE32(bytes, 30, bits == 8 ? 1 : 2);
+    setLE32(bytes, 34, quint32(data.size()));
+    setLE32(bytes, 46, quint32(1 << bits));
+    return bytes;
+}
+
+// Runs of whole pictures, 4 x 3 and 8-bit; 5 x 2 and 4-bit; each row ended, then the end mark.
+const QByteArray Runs8 = "0401" "0000"         // bottom row: four of index 1
+                         "0004" "02030402" "0000" // given one by one
+                         "0205" "0206" "0001";  // top row, then the end of the bitmap
+const QByteArray Runs4 = "0512" "0000"         // bottom row: 1 and 2 by turns
+                         "0005" "34567000" "0001"; // five given one by one, padded
+
 } // namespace
 
 class PictureTest : public QObject {
@@ -231,28 +267,82 @@ private slots:
                  qPrintable(QString::number(p, 16)));
     }
 
-    void runLengthBitmapEndingEarlyHasNoUndefinedPixels()
+    // Whole run-length bitmaps open with every pixel defined: the ones the runs skip or
+    // never reach before the end mark take colour index 0, and runs and jumps that reach
+    // past the edge are cut there.
+    void wholeRunLengthBitmapsOpen_data()
     {
-        // An 8 x 8 bitmap of 8-bit runs whose data stops after the bottom row.
-        QByteArray palette(256 * 4, 0);
-        palette[1] = char(255); // entry 0 green
-        palette[5 * 4 + 2] = char(255); // entry 5 red
-        const QByteArray runs = QByteArray::fromHex("0805" "0000");
-        QByteArray bytes = bitmapHeaderClaiming(8, 8) + palette + runs;
-        setLE32(bytes, 2, quint32(bytes.size()));
-        setLE32(bytes, 10, quint32(54 + palette.size()));
-        setLE16(bytes, 28, 8);
-        setLE32(bytes, 30, 1);
-        setLE32(bytes, 34, quint32(runs.size()));
-        setLE32(bytes, 46, 256);
-        const LoadedPicture loaded = loadPicture(write(QStringLiteral("runs.bmp"), bytes));
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("runs");
+        QTest::addColumn<QStringList>("rows"); // colour indexes, top row first
+        QTest::newRow("8-bit, every kind of run") << 8 << QSize(4, 3) << Runs8 << QStringList {"5566", "2342", "1111"};
+        QTest::newRow("8-bit, odd number given one by one") << 8 << QSize(3, 1) << QByteArray("0003070809000001")
+                                                            << QStringList {"789"};
+        QTest::newRow("8-bit, end mark after the bottom row") << 8 << QSize(3, 3) << QByteArray("03050001")
+                                                              << QStringList {"000", "000", "555"};
+        QTest::newRow("8-bit, run past the right edge") << 8 << QSize(3, 2) << QByteArray("0501" "0000" "0202" "0001")
+                                                        << QStringList {"220", "111"};
+        QTest::newRow("8-bit, jump past the top, then the end mark")
+            << 8 << QSize(3, 2) << QByteArray("0103" "00020105" "0001") << QStringList {"000", "300"};
+        QTest::newRow("8-bit, jump past the top, no end mark") << 8 << QSize(3, 2) << QByteArray("0103" "00020105")
+                                                               << QStringList {"000", "300"};
+        QTest::newRow("8-bit, every row ended, no end mark") << 8 << QSize(2, 2) << QByteArray("0201" "0000" "0202" "0000")
+                                                             << QStringList {"22", "11"};
+        QTest::newRow("8-bit, top row full, nothing after it") << 8 << QSize(2, 2) << QByteArray("0201" "0000" "0202")
+                                                               << QStringList {"22", "11"};
+        QTest::newRow("4-bit, runs and given pixels") << 4 << QSize(5, 2) << Runs4 << QStringList {"34567", "12121"};
+        QTest::newRow("4-bit, run past the right edge") << 4 << QSize(3, 1) << QByteArray("0612" "0001")
+                                                        << QStringList {"121"};
+        QTest::newRow("4-bit, jump up and right") << 4 << QSize(4, 2) << QByteArray("00020201" "0234" "0001")
+                                                  << QStringList {"0034", "0000"};
+    }
+    void wholeRunLengthBitmapsOpen()
+    {
+        QFETCH(int, bits);
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, runs);
+        QFETCH(QStringList, rows);
+        const LoadedPicture loaded =
+            loadPicture(write(QStringLiteral("runs.bmp"), runLengthBitmap(bits, size.width(), size.height(), runs)));
         QVERIFY2(loaded.ok(), qPrintable(loaded.error));
-        QCOMPARE(loaded.image.size(), QSize(8, 8));
-        for (int x = 0; x < 8; ++x)
-            QCOMPARE(loaded.image.pixel(x, 7), qRgb(255, 0, 0));
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 8; ++x)
-                QCOMPARE(loaded.image.pixel(x, y), qRgb(0, 255, 0));
+        QCOMPARE(loaded.image.size(), size);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                QCOMPARE(loaded.image.pixel(x, y), runColour(QString(rows[y][x]).toInt(nullptr, 16)));
+    }
+
+    // A run-length bitmap whose data stop before the end mark and before the top row is
+    // complete is refused as cut short, wherever the cut falls.
+    void runLengthBitmapsCutShortAreRefused_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("runs");
+        QTest::newRow("8-bit, no runs at all") << 8 << QSize(4, 3) << QByteArray();
+        QTest::newRow("8-bit, one byte of runs") << 8 << QSize(4, 3) << Runs8.left(2);
+        QTest::newRow("8-bit, after the bottom row's run") << 8 << QSize(4, 3) << Runs8.left(4);
+        QTest::newRow("8-bit, after the bottom row's end") << 8 << QSize(4, 3) << Runs8.left(8);
+        QTest::newRow("8-bit, inside pixels given one by one") << 8 << QSize(4, 3) << Runs8.left(14);
+        QTest::newRow("8-bit, before the top row") << 8 << QSize(4, 3) << Runs8.left(24);
+        QTest::newRow("8-bit, inside the top row") << 8 << QSize(4, 3) << Runs8.left(28);
+        QTest::newRow("8-bit, inside the top row's last run") << 8 << QSize(4, 3) << Runs8.left(30);
+        QTest::newRow("8-bit, inside a jump") << 8 << QSize(3, 2) << QByteArray("0103" "000201");
+        QTest::newRow("8-bit, after a jump within the picture") << 8 << QSize(3, 2) << QByteArray("0103" "00020100");
+        QTest::newRow("8-bit, after runs past the right edge") << 8 << QSize(3, 2) << QByteArray("0501");
+        QTest::newRow("4-bit, after the bottom row") << 4 << QSize(5, 2) << Runs4.left(8);
+        QTest::newRow("4-bit, inside pixels given one by one") << 4 << QSize(5, 2) << Runs4.left(14);
+    }
+    void runLengthBitmapsCutShortAreRefused()
+    {
+        QFETCH(int, bits);
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, runs);
+        const LoadedPicture loaded =
+            loadPicture(write(QStringLiteral("short runs.bmp"), runLengthBitmap(bits, size.width(), size.height(), runs)));
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
     }
 
     void transparencyIsLaidOnWhite()
@@ -301,7 +391,8 @@ private slots:
         const LoadedPicture loaded = loadPicture(path);
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(path), qPrintable(loaded.error));
+        QVERIFY(!loaded.error.isEmpty());
+        QVERIFY2(!loaded.error.contains(path), qPrintable(loaded.error)); // the caller names the file
     }
 
     void missingFilesNameTheReason_data()
@@ -317,7 +408,7 @@ private slots:
         const LoadedPicture loaded = loadPicture(path);
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(path), qPrintable(loaded.error));
+        QVERIFY2(!loaded.error.contains(path), qPrintable(loaded.error));
         QFile file(path);
         QVERIFY(!file.open(QIODevice::ReadOnly));
         QVERIFY2(loaded.error.contains(file.errorString()), qPrintable(loaded.error));
@@ -368,7 +459,7 @@ private slots:
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(!error.isEmpty());
-        QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY2(!error.contains(path), qPrintable(error));
         QCOMPARE(read(path), QByteArray("old bytes"));
         QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("old.bmp*")}, QDir::Files | QDir::Hidden),
                  QStringList {QStringLiteral("old.bmp")});
@@ -401,6 +492,7 @@ private slots:
         if (!enforced)
             QSKIP("file permissions do not bind this user");
         QVERIFY(!error.isEmpty());
+        QVERIFY2(!error.contains(path), qPrintable(error));
         QCOMPARE(read(path), QByteArray("old bytes"));
     }
 };

@@ -4,12 +4,12 @@
 #include "colours/ColourPanel.h"
 #include "colours/Gradients.h"
 #include "document/PaintCanvas.h"
+#include "document/TextInputEdit.h"
 #include "document/frmPaint.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
 #include "widgets/SurfaceWidget.h"
 
-#include <QPlainTextEdit>
 #include <QTest>
 
 class TestEyedropperPick : public QObject {

@@ -12,14 +12,19 @@
 #include "shell/frmNew.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +45,32 @@ QImage patternImage(int width, int height)
             image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x + y) % 256));
     return image;
 }
+
+// Records the caption each window asks its style to draw in its title bar (already
+// shortened to fit, if the window shortened it) with the room the label has there.
+class TitleRecorder : public QProxyStyle {
+public:
+    // Fusion keeps this much of the label free beside the caption.
+    static constexpr int StyleMargin = 14;
+    struct Title {
+        QString text;
+        int advance = 0;    // the text's width in the painter's font
+        int labelWidth = 0; // the title bar's label
+    };
+    mutable QList<Title> drawn;
+
+    TitleRecorder() : QProxyStyle(QStringLiteral("Fusion")) {}
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control == CC_TitleBar)
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option))
+                drawn.append(
+                    {bar->text, painter->fontMetrics().horizontalAdvance(bar->text),
+                     subControlRect(control, option, SC_TitleBarLabel, widget).width()});
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
 
 QByteArray fileBytes(const QString& path)
 {
@@ -236,11 +267,56 @@ private slots:
         shell.files->Open();
         QCOMPARE(shell.openDocuments(), 0);
         QCOMPARE(shell.promptKinds(), QList<Kind>{Kind::Error});
-        QVERIFY(shell.fake.prompts.calls[0].text.contains(path));
+        QCOMPARE(shell.fake.prompts.calls[0].title, QStringLiteral("Open failed."));
+        QCOMPARE(shell.fake.prompts.calls[0].text.count(path), 1);
 
         shell.files->Open(); // cancelled
         QCOMPARE(shell.openDocuments(), 0);
         QCOMPARE(shell.fake.prompts.calls.size(), 1);
+    }
+
+    // A small picture opens in a window wide enough for its whole caption, as far as
+    // the document area allows, with the canvas in the middle.
+    void smallPicturesShowTheirNamesInTheCaption_data()
+    {
+        QTest::addColumn<int>("areaWidth");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("room enough") << 1000 << true;
+        QTest::newRow("narrow document area") << 260 << false;
+    }
+    void smallPicturesShowTheirNamesInTheCaption()
+    {
+        QFETCH(int, areaWidth);
+        QFETCH(bool, fits);
+        TitleRecorder* titles = new TitleRecorder;
+        QApplication::setStyle(titles); // the application owns it
+        Shell shell;
+        shell.main.resize(areaWidth, 600);
+        QDir().mkpath(shell.path(QStringLiteral("holidays by the sea")));
+        const QString path = shell.path(QStringLiteral("holidays by the sea/small beach picture.bmp"));
+        QVERIFY(patternImage(64, 48).save(path, "BMP"));
+        shell.fake.fileDialogs.answers << path;
+        shell.files->Open();
+        frmPaint* paint = ActiveDocument(*shell.area);
+        QVERIFY(paint);
+        QMdiSubWindow* window = shell.area->currentSubWindow();
+
+        titles->drawn.clear();
+        window->grab();
+        QVERIFY(!titles->drawn.isEmpty());
+        const TitleRecorder::Title title = titles->drawn.last();
+        const int room = shell.area->viewport()->width();
+        if (fits) {
+            QCOMPARE(title.text, paint->windowTitle());
+            QVERIFY2(title.advance + TitleRecorder::StyleMargin <= title.labelWidth,
+                     qPrintable(QStringLiteral("%1 pixels of text in a label of %2").arg(title.advance).arg(title.labelWidth)));
+            QVERIFY(window->width() <= room);
+        } else {
+            QCOMPARE(window->width(), room);
+        }
+        const QWidget* canvas = paint->PaintArea;
+        QVERIFY(qAbs(2 * canvas->x() + canvas->width() - paint->Back->width()) <= 1);
+        QApplication::setStyle(QStringLiteral("Fusion"));
     }
 
     void saveAsWritesABitmapAndRenames()
@@ -351,7 +427,7 @@ private slots:
 
         QCOMPARE(shell.promptKinds(), QList<Kind>{Kind::Error});
         QCOMPARE(shell.fake.prompts.calls[0].title, QStringLiteral("Save failed."));
-        QVERIFY(shell.fake.prompts.calls[0].text.contains(target));
+        QCOMPARE(shell.fake.prompts.calls[0].text.count(target), 1);
         QCOMPARE(shell.fake.fileDialogs.calls.size(), saveAs ? 1 : 0);
         QCOMPARE(paint->document().Path, opened);
         QCOMPARE(paint->windowTitle(), title);

@@ -1,6 +1,5 @@
-#include "CodedImage.h"
 #include "FakePlatform.h"
-#include "ShellFixture.h"
+#include "FilterFixture.h"
 
 #include "document/frmPaint.h"
 #include "raster/Picture.h"
@@ -11,11 +10,15 @@
 #include "shell/MainMenus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -53,32 +56,10 @@ protected:
     void keyPressEvent(QKeyEvent*) override { ++presses; }
 };
 
-// A main window, not started, showing one coded image of 8 x 6 pixels.
-struct FilterShell {
-    StartedShell shell;
-    frmPaint* paint = nullptr;
-
-    FilterShell()
-    {
-        shell.main->show();
-        paint = shell.main->files().createDocument(QStringLiteral("Untitled"), codedImage(8, 6), QString());
-    }
-
-    frmMain& main() { return *shell.main; }
-    FakePlatform& fake() { return shell.fake; }
-    Document& doc() { return paint->document(); }
-
-    void floatSelection(const QRect& rect)
-    {
-        doc().BufferSelected.setImage(doc().Buffer.image().copy(rect));
-        doc().BufferSelected.Left = rect.left();
-        doc().BufferSelected.Top = rect.top();
-        doc().SelectArea.Visible = true;
-        doc().RenderView();
-    }
-};
-
 } // namespace
+
+Q_DECLARE_METATYPE(PromptAnswer)
+Q_DECLARE_METATYPE(QList<FakePrompts::Kind>)
 
 class FilterCommandTest : public QObject {
     Q_OBJECT
@@ -188,8 +169,9 @@ private slots:
             QVERIFY(!QFileInfo::exists(QFileInfo(call.arguments[0]).path()));
     }
 
-    // While the filter runs the main window refuses to close and drops user input; its
-    // exit code does not matter.
+    // While the filter runs the main window drops user input and shows a busy pointer and,
+    // after a moment, the filter's name in a window of its own; closing the main window
+    // asks whether to stop the filter, and No lets it run on. Its exit code does not matter.
     void theMainWindowIsBlockedWhileTheFilterRuns()
     {
         FilterShell s;
@@ -201,9 +183,18 @@ private slots:
             ran = true;
             [&] {
                 QVERIFY(s.main().isBlocked());
+                QVERIFY(QApplication::overrideCursor());
+                QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+                s.fake().prompts.answers << PromptAnswer::No;
                 QVERIFY(!s.main().close());
+                QCOMPARE(s.fake().prompts.calls.size(), 1);
+                QCOMPARE(s.fake().prompts.calls[0].kind, FakePrompts::Kind::YesNoWarning);
+                QVERIFY2(s.fake().prompts.calls[0].text.contains(QStringLiteral("\"Wait\"")),
+                         qPrintable(s.fake().prompts.calls[0].text));
                 QTest::keyClick(recorder, Qt::Key_A);
                 QCOMPARE(recorder->presses, 0);
+                QTRY_VERIFY(s.progress() && s.progress()->isVisible());
+                QVERIFY(s.progress()->lblRunning->text().contains(QStringLiteral("\"Wait\"")));
                 QVERIFY(saveBitmap(result, arguments.value(0)).isEmpty());
             }();
             ProcessOutcome outcome;
@@ -213,14 +204,141 @@ private slots:
         };
 
         ApplyFilter(s.main(), QStringLiteral("wait.exe"));
+        QCoreApplication::processEvents();
 
         QVERIFY(ran);
         QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(s.fake().processes.stops, 0);
         QVERIFY(!s.main().isBlocked());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!s.progress());
         QTest::keyClick(recorder, Qt::Key_A);
         QCOMPARE(recorder->presses, 1);
         QCOMPARE(s.doc().Buffer.image(), result);
+        QCOMPARE(s.fake().prompts.calls.size(), 1);
         QVERIFY(s.main().isVisible());
+        QCOMPARE(s.shell.programEnds, 0);
+    }
+
+    // Escape, the Stop button and the progress window's close box stop a filter that never
+    // ends: its program and the child it started end, also when they ignore the request to
+    // end. The picture, the undo snapshot and the changed flag stay as they were, the
+    // temporary folder goes, the user is told and the main window takes input again.
+    void stoppingAFilter_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("ignoringTerm");
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("the Stop button") << "stop" << false;
+        QTest::newRow("the progress window's close box") << "close" << false;
+        QTest::newRow("Stop, the filter ignoring the request to end") << "stop" << true;
+    }
+    void stoppingAFilter()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, ignoringTerm);
+        FilterShell s;
+        makeEndlessFilter(s.fake(), ignoringTerm);
+        auto* recorder = new KeyRecorder(&s.main());
+        Document& doc = s.doc();
+        const QImage image = doc.Buffer.image().copy();
+        const EndlessFilterGuard guard(s.fake());
+        QTimer::singleShot(0, &s.main(), [&] {
+            QVERIFY(waitFor([&] {
+                return writtenPid(s.fake(), QStringLiteral("filter.pid")) > 0 && s.progress() && s.progress()->isVisible();
+            }));
+            if (way == QLatin1String("escape"))
+                QTest::keyClick(&s.main(), Qt::Key_Escape);
+            else if (way == QLatin1String("stop"))
+                QTest::mouseClick(s.progress()->cmdStop, Qt::LeftButton);
+            else
+                s.progress()->close();
+        });
+
+        ApplyFilter(s.main(), QStringLiteral("hang.exe"));
+
+        QVERIFY(!guard.fired);
+        QCOMPARE(s.fake().processes.stops, 1);
+        const qint64 filter = writtenPid(s.fake(), QStringLiteral("filter.pid"));
+        const qint64 child = writtenPid(s.fake(), QStringLiteral("child.pid"));
+        QVERIFY(filter > 0 && child > 0);
+        QVERIFY(waitFor([&] { return !processRuns(filter) && !processRuns(child); }, 5000));
+        QCOMPARE(doc.Buffer.image(), image);
+        QVERIFY(!doc.Dirty);
+        QVERIFY(!doc.hasUndoSnapshot());
+        QVERIFY(!QFileInfo::exists(QFileInfo(s.fake().processes.calls.value(0).arguments.value(0)).path()));
+        QCOMPARE(s.fake().prompts.calls.size(), 1);
+        QCOMPARE(s.fake().prompts.calls[0].kind, FakePrompts::Kind::OkWarning);
+        QVERIFY2(s.fake().prompts.calls[0].text.contains(QStringLiteral("\"Hang\" was stopped")),
+                 qPrintable(s.fake().prompts.calls[0].text));
+        QVERIFY(!s.main().isBlocked());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!s.progress());
+        QTest::keyClick(recorder, Qt::Key_A);
+        QCOMPARE(recorder->presses, 1);
+    }
+
+    // Closing the main window while a filter runs asks whether to stop it. Yes stops it
+    // and the close goes on, where a changed picture still asks to be saved; No or Escape
+    // let the filter run on until it is stopped. Nothing is lost either way.
+    void closingWhileAFilterRuns_data()
+    {
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QList<FakePrompts::Kind>>("told"); // after the question
+        QTest::addColumn<int>("programEnds");
+        using Kind = FakePrompts::Kind;
+        QTest::newRow("Yes: the program ends") << PromptAnswer::Yes << false << QList<Kind>() << 1;
+        QTest::newRow("Yes, changed picture: asked to save, Cancel keeps it")
+            << PromptAnswer::Yes << true << QList<Kind> {Kind::YesNoWarning} << 0;
+        QTest::newRow("No: the filter runs on") << PromptAnswer::No << false << QList<Kind> {Kind::OkWarning} << 0;
+        QTest::newRow("Escape: the filter runs on") << PromptAnswer::Cancelled << true << QList<Kind> {Kind::OkWarning}
+                                                    << 0;
+    }
+    void closingWhileAFilterRuns()
+    {
+        QFETCH(PromptAnswer, answer);
+        QFETCH(bool, changed);
+        QFETCH(QList<FakePrompts::Kind>, told);
+        QFETCH(int, programEnds);
+        FilterShell s;
+        makeEndlessFilter(s.fake(), false);
+        Document& doc = s.doc();
+        if (changed) {
+            doc.Buffer.SetPixelV(0, 0, 0x00FF00);
+            doc.Dirty = true;
+        }
+        const QImage image = doc.Buffer.image().copy();
+        s.fake().prompts.answers << answer << PromptAnswer::Cancelled; // the second for a save prompt
+        const EndlessFilterGuard guard(s.fake());
+        QTimer::singleShot(0, &s.main(), [&] {
+            QVERIFY(waitFor([&] { return writtenPid(s.fake(), QStringLiteral("filter.pid")) > 0; }));
+            QVERIFY(!s.main().close());
+            QVERIFY(s.main().isVisible());
+            if (answer == PromptAnswer::Yes)
+                return;
+            QTest::qWait(50);
+            QVERIFY(processRuns(writtenPid(s.fake(), QStringLiteral("filter.pid"))));
+            QCOMPARE(s.fake().processes.stops, 0);
+            QTest::keyClick(&s.main(), Qt::Key_Escape);
+        });
+
+        ApplyFilter(s.main(), QStringLiteral("hang.exe"));
+        QCoreApplication::processEvents(); // the close the user asked for
+
+        QVERIFY(!guard.fired);
+        QCOMPARE(s.fake().processes.stops, 1);
+        QVERIFY(waitFor([&] { return !processRuns(writtenPid(s.fake(), QStringLiteral("filter.pid"))); }, 5000));
+        QList<FakePrompts::Kind> kinds;
+        for (const FakePrompts::Call& call : s.fake().prompts.calls)
+            kinds << call.kind;
+        QCOMPARE(kinds, QList<FakePrompts::Kind> {FakePrompts::Kind::YesNoWarning} + told);
+        QVERIFY(s.fake().prompts.calls[0].text.contains(QStringLiteral("\"Hang\" is still running")));
+        QCOMPARE(s.shell.programEnds, programEnds);
+        QCOMPARE(s.main().isVisible(), programEnds == 0);
+        QCOMPARE(doc.Buffer.image(), image);
+        QCOMPARE(doc.Dirty, changed);
+        QVERIFY(!s.main().isBlocked());
     }
 
     // The Filters menu enables its filter items only while a document is open; an item

@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "shell/Form1.h"
+#include "shell/PreferencesWindow.h"
 #include "shell/InformationWindows.h"
 #include "shell/MainMenus.h"
 #include "shell/frmAbout.h"
@@ -115,7 +115,7 @@ private slots:
     {
         Shell s;
         item(*s.menus().Edit, QStringLiteral("Preferences"))->trigger();
-        QPointer<Form1> preferences = s.main->findChild<Form1*>();
+        QPointer<PreferencesWindow> preferences = s.main->findChild<PreferencesWindow*>();
         QVERIFY(preferences && preferences->isVisible());
         QCOMPARE(preferences->windowTitle(), QStringLiteral("Preferences"));
         QCOMPARE(preferences->size(), QSize(563, 297));
@@ -128,10 +128,10 @@ private slots:
         QVERIFY(deleted(preferences));
 
         // Choosing it again while it is up brings the same window forward.
-        QPointer<Form1> reopened = Preferences_Click(*s.main);
+        QPointer<PreferencesWindow> reopened = Preferences_Click(*s.main);
         QVERIFY(reopened);
         QCOMPARE(Preferences_Click(*s.main), reopened.data());
-        QCOMPARE(s.main->findChildren<Form1*>(), QList<Form1*>{reopened.data()});
+        QCOMPARE(s.main->findChildren<PreferencesWindow*>(), QList<PreferencesWindow*>{reopened.data()});
         QVERIFY(s.main->close());
         QCOMPARE(s.programEnds, 1);
     }

@@ -9,6 +9,8 @@
 PromptAnswer FakePrompts::answer(Kind kind, const QString& title, const QString& text)
 {
     calls.append({kind, title, text});
+    if (real)
+        return kind == Kind::YesNoWarning ? real->askYesNoWarning(title, text) : real->askYesNoError(title, text);
     if (answers.isEmpty())
         qFatal("FakePrompts: no answer queued for \"%s\" / \"%s\"", qPrintable(title), qPrintable(text));
     return answers.takeFirst();
@@ -57,7 +59,13 @@ ProcessOutcome FakeProcesses::runAndWait(const QString& program, const QStringLi
     calls.append({program, arguments});
     if (runner)
         return runner(program, arguments);
-    return QtProcesses().runAndWait(program, arguments);
+    return real_.runAndWait(program, arguments);
+}
+
+void FakeProcesses::stop()
+{
+    ++stops;
+    real_.stop();
 }
 
 FakePlatform::FakePlatform()

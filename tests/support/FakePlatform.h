@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Pointer.h"
 #include "platform/Processes.h"
+#include "platform/QtProcesses.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
 #include "platform/UrlOpener.h"
@@ -34,6 +35,7 @@ public:
 
     QList<PromptAnswer> answers; // for the Yes/No questions, first answer first
     QList<Call> calls;           // every prompt shown, in order
+    Prompts* real = nullptr;     // when set, the Yes/No questions go to it (real message boxes)
 
     PromptAnswer askYesNoWarning(const QString& title, const QString& text) override;
     PromptAnswer askYesNoError(const QString& title, const QString& text) override;
@@ -64,16 +66,24 @@ private:
 
 class FakeClipboard : public Clipboard {
 public:
-    QImage content;
+    QImage content; // a test standing for another program sets it and emits changed()
 
-    void clear() override { content = QImage(); }
-    void setBitmap(const QImage& image) override { content = image; }
+    void clear() override
+    {
+        content = QImage();
+        emit changed();
+    }
+    void setBitmap(const QImage& image) override
+    {
+        content = image;
+        emit changed();
+    }
     QImage bitmap() const override { return content; }
     bool hasBitmap() const override { return !content.isNull(); }
 };
 
-// Records every run; by default runs the program for real (QtProcesses), or hands the
-// run to a test's own function.
+// Records every run and every stop; by default runs the program for real (QtProcesses)
+// and stops it for real, or hands the run to a test's own function.
 class FakeProcesses : public Processes {
 public:
     struct Call {
@@ -84,8 +94,13 @@ public:
 
     Runner runner; // empty: run for real
     QList<Call> calls;
+    int stops = 0; // calls of stop()
 
     ProcessOutcome runAndWait(const QString& program, const QStringList& arguments) override;
+    void stop() override;
+
+private:
+    QtProcesses real_;
 };
 
 class FakeFonts : public FontCatalogue {

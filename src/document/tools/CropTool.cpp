@@ -52,7 +52,7 @@ void cropTo(Document& doc, const QRect& crop)
 void CropTool(const ToolCall& call)
 {
     Document& doc = call.doc;
-    doc.SelectArea.Visible = false;
+    doc.dropSelection();
     const MarqueeStep step = followMarquee(doc.CropArea, call);
     if (step == MarqueeStep::Stretched)
         return;

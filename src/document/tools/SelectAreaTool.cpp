@@ -10,7 +10,7 @@ namespace {
 
 void deselect(Document& doc)
 {
-    doc.SelectArea.Visible = false;
+    doc.dropSelection();
     doc.RefreshCanvas();
 }
 
@@ -32,15 +32,17 @@ void lift(Document& doc, ColorValue background, double zoom)
 
 } // namespace
 
-// While held, a marquee from the press point to the pointer; at the release after a drag the
-// marked rectangle is lifted into a floating selection, after a click the marquee goes. A
-// selection already floating stays in the image as it was last shown.
+// While held, a marquee from the press point to the pointer, which marks no selection yet;
+// at the release after a drag the marked rectangle is lifted into a floating selection, after
+// a click the marquee goes. A selection already floating stays in the image as it was last
+// shown.
 void SelectAreaTool(const ToolCall& call)
 {
     Document& doc = call.doc;
     doc.CropArea.Visible = false;
     switch (followMarquee(doc.SelectArea, call)) {
     case MarqueeStep::Stretched:
+        doc.markSelection();
         return;
     case MarqueeStep::Clicked:
         deselect(doc);

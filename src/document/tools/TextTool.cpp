@@ -15,7 +15,7 @@ void TextTool(const ToolCall& call)
 {
     Document& doc = call.doc;
     if (doc.SelectArea.Visible) {
-        doc.SelectArea.Visible = false;
+        doc.dropSelection();
         doc.RefreshCanvas();
     }
     const SurfaceFont chosen = call.feedback.textFont();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTextEdit>
+
+class TextLineLayout;
+
+// The text tool's box on the canvas: a borderless editor without scroll bars that takes plain
+// text only and lays its lines out where the image prints them.
+class TextInputEdit : public QTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TextInputEdit(QWidget* parent = nullptr);
+
+    // Lines `pitch` pixels apart, each with its baseline `baseline` pixels under its top.
+    void setLineGrid(int pitch, int baseline);
+    // The height its lines take, down to the last line's lowest pixel.
+    int contentHeight() const;
+
+protected:
+    // A paste or a drop brings the plain text of what it carries, line ends made the box's
+    // own; one that carries no text brings nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    TextLineLayout* lines_;
+};
