@@ -17,6 +17,7 @@
 #include "DocumentChecks.h"
 
 #include "colours/ColourPanel.h"
+#include "document/TextInputEdit.h"
 #include "options/ToolButtons.h"
 #include "options/frmControls.h"
 #include "options/frmFontStyle.h"
@@ -35,7 +36,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -617,7 +617,7 @@ private:
 
     bool typingIntoTextBox() const
     {
-        return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()) != nullptr;
+        return qobject_cast<TextInputEdit*>(QApplication::focusWidget()) != nullptr;
     }
 
     // The Edit, Image and File shortcuts (Exit apart).
@@ -719,7 +719,7 @@ private:
     void typeText()
     {
         QWidget* box = QApplication::focusWidget();
-        if (!qobject_cast<QPlainTextEdit*>(box))
+        if (!qobject_cast<TextInputEdit*>(box))
             return chooseTool();
         switch (weighted({50, 10, 10, 10, 10})) {
         case 0: {

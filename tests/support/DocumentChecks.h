@@ -7,7 +7,7 @@
 #include "document/PaintCanvas.h"
 #include "document/frmPaint.h"
 
-#include <QPlainTextEdit>
+#include "document/TextInputEdit.h"
 #include <QScrollBar>
 #include <QStringList>
 

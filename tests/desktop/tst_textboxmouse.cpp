@@ -5,6 +5,7 @@
 #include "../shell/ShellFixture.h"
 
 #include "document/PaintCanvas.h"
+#include "document/TextInputEdit.h"
 #include "document/frmPaint.h"
 #include "options/ToolButtons.h"
 #include "shell/ActiveDocument.h"
@@ -13,7 +14,6 @@
 
 #include <QDrag>
 #include <QMdiArea>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -54,32 +54,73 @@ private:
 
 } // namespace
 
-class TestTextBoxDrag : public QObject {
-    Q_OBJECT
-private slots:
-    // A drag over selected text in the text box selects anew and hands nothing to drag
-    // and drop: a drag out of a box as small as its text never ended, each tick of the
-    // box's scrolling starting another, and the program took no more clicks.
-    void dragOverSelectedTextSelects()
+// A main window with a document whose text box shows "hello", all of it selected.
+struct TypedText {
+    ReadyShell shell;
+    frmMain& main = shell.window();
+    QWindow* window = nullptr;
+    frmPaint* paint = nullptr;
+
+    bool setUp()
     {
-        ReadyShell shell;
-        frmMain& main = shell.window();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        if (!QTest::qWaitForWindowActive(&main))
+            return false;
         main.files().NewImage();
         main.files().newImageDialog().accept();
-        frmPaint* paint = ActiveDocument(main.documentArea());
-        QVERIFY(paint);
-        QWindow* window = main.windowHandle();
+        paint = ActiveDocument(main.documentArea());
+        window = main.windowHandle();
         QTest::keyClick(window, Qt::Key_T);
         QTest::mouseClick(paint->PaintArea, Qt::LeftButton, {}, QPoint(40, 40));
         for (char c : {'h', 'e', 'l', 'l', 'o'})
             QTest::keyClick(window, c);
         QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(paint->TextInput->textCursor().selectedText(), QStringLiteral("hello"));
+        return paint->TextInput->textCursor().selectedText() == QStringLiteral("hello");
+    }
+
+    // A point on the text box, in the main window.
+    QPoint onBox() const
+    {
+        QWidget* box = paint->TextInput->viewport();
+        return box->mapTo(&main, QPoint(3, box->height() / 2));
+    }
+};
+
+class TestTextBoxMouse : public QObject {
+    Q_OBJECT
+private slots:
+    // Any button pressed on the text box is the box's: the canvas under it does not take
+    // the press, and so never waits for a release the box takes (the right button's
+    // context menu, the middle button's paste).
+    void pressesOnTheBoxAreTheBoxs_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void pressesOnTheBoxAreTheBoxs()
+    {
+        QFETCH(Qt::MouseButton, button);
+        TypedText typed;
+        QVERIFY(typed.setUp());
+        QTest::mouseClick(typed.window, button, {}, typed.onBox());
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!typed.paint->PaintArea->buttonHeld());
+    }
+
+    // A drag over selected text in the text box selects anew and hands nothing to drag
+    // and drop: a drag out of a box as small as its text never ended, each tick of the
+    // box's scrolling starting another, and the program took no more clicks.
+    void dragOverSelectedTextSelects()
+    {
+        TypedText typed;
+        QVERIFY(typed.setUp());
+        frmMain& main = typed.main;
+        QWindow* window = typed.window;
+        frmPaint* paint = typed.paint;
 
         LettingGo hand;
-        QWidget* box = paint->TextInput->viewport();
-        const QPoint press = box->mapTo(&main, QPoint(3, box->height() / 2));
+        const QPoint press = typed.onBox();
         const QPoint out = press + QPoint(120, 80); // beyond the box, over the canvas
         QTest::mousePress(window, Qt::LeftButton, {}, press);
         hand.resume(window, press);
@@ -99,9 +140,9 @@ private slots:
         const QPoint pen = main.tools().Cmd(ToolPen).mapTo(&main, QPoint(10, 10));
         hand.resume(window, pen);
         QTest::mouseClick(window, Qt::LeftButton, {}, pen);
-        QCOMPARE(shell.state.CurrentTool, int(ToolPen));
+        QCOMPARE(typed.shell.state.CurrentTool, int(ToolPen));
     }
 };
 
-QTEST_MAIN(TestTextBoxDrag)
-#include "tst_textboxdrag.moc"
+QTEST_MAIN(TestTextBoxMouse)
+#include "tst_textboxmouse.moc"
