@@ -60,12 +60,6 @@ namespace {
 constexpr quint32 FixedSeed = 20261217;
 constexpr int FixedSteps = 3000;
 
-// Faults known and being mended elsewhere: while one is open its action is not generated.
-// Each is switched back on once its mend has landed.
-constexpr bool PasteIntoTextBox = false;   // Ctrl+V in the text box crashes on an empty clipboard
-constexpr bool DialogDuringDrag = false;   // a window opened during a drag takes its release
-constexpr bool TextBoxMenu = false;        // the text box's context menu takes the canvas's release
-
 // Where the run is, for whatever reports a failure: the check, a crash, a hang.
 class RunLog {
 public:
@@ -495,16 +489,6 @@ private:
         return pointIn(canvas);
     }
 
-    // A button pressed at `at` on a document window; the right one on the text box opens
-    // its context menu.
-    Qt::MouseButton canvasButton(frmPaint& paint, QPoint at)
-    {
-        const Qt::MouseButton button = someButton();
-        const bool onTextBox = paint.TextInput->isVisible()
-                               && paint.TextInput->rect().contains(paint.TextInput->mapFrom(&paint, at));
-        return onTextBox && !TextBoxMenu ? Qt::LeftButton : button;
-    }
-
     void dragOnCanvas(frmPaint& paint)
     {
         const QPoint from = canvasPoint(paint);
@@ -514,18 +498,19 @@ private:
         std::function<void()> during;
         if (chance(8))
             during = [this] { keyDuringDrag(); };
-        drag(&paint, from, path, canvasButton(paint, from), during);
+        drag(&paint, from, path, someButton(), during);
     }
 
+    // A key while the button is held: letters are no tools then, commands run, Close may
+    // take the document away and New's dialog the release.
     void keyDuringDrag()
     {
-        QList<std::pair<int, Qt::KeyboardModifiers>> keys{
+        static const QList<std::pair<int, Qt::KeyboardModifiers>> keys{
             {Qt::Key_P, {}},  {Qt::Key_S, {}},  {Qt::Key_Escape, {}},  {Qt::Key_Z, Qt::ControlModifier},
             {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Delete, {}}, {Qt::Key_I, Qt::ControlModifier},
             {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_W, Qt::ControlModifier},
+            {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
         };
-        if (DialogDuringDrag)
-            keys << std::pair<int, Qt::KeyboardModifiers>{Qt::Key_N, Qt::ControlModifier};
         const auto [k, modifiers] = pick(keys);
         key(k, modifiers);
     }
@@ -548,7 +533,7 @@ private:
             });
             return;
         }
-        click(target, at, canvasButton(*target, at));
+        click(target, at, someButton());
     }
 
     // A tool letter, or a click on a tool button (the text box takes letters as text).
@@ -615,18 +600,11 @@ private:
         drag(target, at, path, someButton());
     }
 
-    bool typingIntoTextBox() const
-    {
-        return qobject_cast<TextInputEdit*>(QApplication::focusWidget()) != nullptr;
-    }
-
     // The Edit, Image and File shortcuts (Exit apart).
     void commandKey()
     {
-        QList<int> keys{Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_B, Qt::Key_A, Qt::Key_I,
-                        Qt::Key_N, Qt::Key_W, Qt::Key_S, Qt::Key_D, Qt::Key_O, Qt::Key_Delete};
-        if (typingIntoTextBox() && !PasteIntoTextBox)
-            keys.removeAll(Qt::Key_V);
+        static const QList<int> keys{Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_B, Qt::Key_A, Qt::Key_I,
+                                     Qt::Key_N, Qt::Key_W, Qt::Key_S, Qt::Key_D, Qt::Key_O, Qt::Key_Delete};
         const int k = pick(keys);
         key(k, k == Qt::Key_Delete ? Qt::NoModifier : Qt::ControlModifier);
     }
@@ -734,10 +712,7 @@ private:
         case 2: return key(Qt::Key_Backspace);
         case 3: return key(pick(QList<int>{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}));
         default: {
-            QList<int> keys{Qt::Key_A, Qt::Key_X, Qt::Key_C, Qt::Key_Z};
-            if (PasteIntoTextBox)
-                keys << Qt::Key_V;
-            return key(pick(keys), Qt::ControlModifier);
+            return key(pick(QList<int>{Qt::Key_A, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Z}), Qt::ControlModifier);
         }
         }
     }
