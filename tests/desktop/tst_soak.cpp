@@ -567,16 +567,7 @@ private:
         for (QWidget* bar : {static_cast<QWidget*>(&m.LeftBar()), static_cast<QWidget*>(&m.RightBar()),
                              static_cast<QWidget*>(&m.TopBar())})
             widgets << clickable(bar);
-        if (widgets.isEmpty())
-            return;
-        QWidget* target = pick(widgets);
-        const QPoint at = pointIn(target->rect());
-        if (chance(75))
-            return click(target, at, chance(85) ? Qt::LeftButton : Qt::RightButton);
-        QList<QPoint> path;
-        for (int i = between(1, 4); i > 0; --i)
-            path << at + QPoint(between(-60, 60), between(-10, 10));
-        drag(target, at, path, Qt::LeftButton);
+        clickOrDrag(widgets, 75, QSize(60, 10), Qt::LeftButton);
     }
 
     // The slider, the font list and the font-style pop-up.
@@ -588,16 +579,23 @@ private:
                                static_cast<QWidget*>(&m.fontStyle())})
             if (popup->isVisible())
                 widgets << popup << clickable(popup);
+        clickOrDrag(widgets, 50, QSize(150, 20), someButton());
+    }
+
+    // A click on one of `widgets` (`clickPercent` of the time), or a short drag that goes as
+    // far as `reach` from the press.
+    void clickOrDrag(const QList<QWidget*>& widgets, int clickPercent, QSize reach, Qt::MouseButton dragButton)
+    {
         if (widgets.isEmpty())
             return;
         QWidget* target = pick(widgets);
         const QPoint at = pointIn(target->rect());
-        if (chance(50))
+        if (chance(clickPercent))
             return click(target, at, chance(85) ? Qt::LeftButton : Qt::RightButton);
         QList<QPoint> path;
-        for (int i = between(1, 5); i > 0; --i)
-            path << at + QPoint(between(-150, 150), between(-20, 20));
-        drag(target, at, path, someButton());
+        for (int i = between(1, 4); i > 0; --i)
+            path << at + QPoint(between(-reach.width(), reach.width()), between(-reach.height(), reach.height()));
+        drag(target, at, path, dragButton);
     }
 
     // The Edit, Image and File shortcuts (Exit apart).
