@@ -252,9 +252,9 @@ private slots:
     }
 
     // A new lift while a selection floats drops the old one where it was last shown and lifts
-    // from that image. The press's undo snapshot is of the old selection: it must not be
-    // swapped into the new one.
-    void newLiftDropsTheOldSelectionAndItsUndo()
+    // from that image. Undo goes back to the press: the old selection floats again where it
+    // lay; a second Undo brings the new one back, and a stroke into it undoes.
+    void newLiftDropsTheOldSelection()
     {
         Selecting s(QSize(40, 30), 100);
         s.drag(ToolSelectArea, {{2, 2}, {8, 6}});
@@ -269,12 +269,15 @@ private slots:
 
         const Surface image = s.doc.Buffer;
         const Surface selection = s.doc.BufferSelected;
-        QVERIFY(!s.doc.ApplyUndo());
+        QVERIFY(s.doc.ApplyUndo());
         QVERIFY(sameImage(s.doc.Buffer, image));
+        QCOMPARE(s.doc.BufferSelected.rect(), QRect(22, 12, 6, 4));
+        QVERIFY(sameImage(s.doc.BufferSelected, codedBlock(QRect(2, 2, 6, 4))));
+        QCOMPARE(s.doc.SelectArea.rect(), QRect(22, 12, 6, 4));
+        QVERIFY(s.doc.ApplyUndo());
         QVERIFY(sameImage(s.doc.BufferSelected, selection));
         QCOMPARE(s.doc.SelectArea.rect(), QRect(20, 10, 10, 10));
 
-        // A snapshot of the new selection still undoes.
         s.state.SelectorSettings[4].Value = 1;
         s.drag(ToolPen, {{22, 12}, {22, 12}});
         QCOMPARE(s.doc.BufferSelected.GetPixel(2, 2), 0);

@@ -137,8 +137,7 @@ private slots:
         doc.setZoomFactor(200);
         const QRect selection(10, 20, 30, 40);
         if (withSelection) {
-            doc.BufferSelected.setImage(QImage(selection.size(), QImage::Format_RGB32));
-            doc.BufferSelected.image().fill(Qt::green);
+            doc.BufferSelected.setImage(Surface(selection.width(), selection.height(), 0x00FF00).image());
             doc.BufferSelected.Left = selection.left();
             doc.BufferSelected.Top = selection.top();
             doc.SelectArea.Visible = true;
