@@ -116,6 +116,14 @@ void Document::RenderView()
     showCanvas();
 }
 
+void Document::RefreshCanvas()
+{
+    if (layout_.canvasOuter != canvasOuterSize())
+        showCanvas();
+    else if (view_)
+        view_->showOverlays();
+}
+
 void Document::RealignZoom(double horizontalFraction, double verticalFraction)
 {
     runLayout();

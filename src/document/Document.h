@@ -57,6 +57,9 @@ public:
     virtual ~DocumentView() = default;
     // Place the bars, viewport and canvas as layout() says and repaint the visible canvas.
     virtual void showCanvas() = 0;
+    // Only the overlays changed (marquees, outlines, guide lines): repaint where they were
+    // and where they are.
+    virtual void showOverlays() { showCanvas(); }
     virtual void captionChanged() = 0;
     // The text tool's box was shown, moved, emptied or hidden: show it so, with the keyboard.
     virtual void textInputChanged() {}
@@ -153,8 +156,8 @@ public:
 
     // Stamps a shown floating selection into Buffer and repaints the canvas.
     void RenderView();
-    // Repaints the canvas as it is, after an overlay moved; stamps nothing.
-    void RefreshCanvas() { showCanvas(); }
+    // Repaints the canvas as it is after an overlay moved, appeared or went; stamps nothing.
+    void RefreshCanvas();
     // Lays the canvas out again, scrolls each bar to the given share of its range (0..1;
     // a negative or NaN share keeps that bar, a share over 1 counts as 1), re-places a
     // shown selection marquee unless the button is held on the canvas, and repaints the
