@@ -1,3 +1,4 @@
+#include "CodedImage.h"
 #include "raster/Surface.h"
 #include "raster/SurfaceSnapshot.h"
 
@@ -9,20 +10,10 @@
 
 namespace {
 
-// A surface where every pixel has its own colour.
-Surface numbered(int width, int height)
-{
-    Surface s(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            s.SetPixelV(x, y, RGB(x + 1, y + 1, 7));
-    return s;
-}
-
-// 40 x 30 numbered pixels around a black block, ten pixels wide, at rows 5 to 16.
+// 40 x 30 pixels that say where they are, around a black block ten pixels wide, rows 5 to 16.
 Surface picture()
 {
-    Surface s = numbered(40, 30);
+    Surface s = codedImage(40, 30);
     s.fillRect(QRect(5, 5, 10, 12), 0);
     return s;
 }
@@ -51,7 +42,7 @@ const std::map<QString, std::function<void(Surface&)>>& changes()
         {"painter", [](Surface& s) { QPainter(&s.imageForWriting()).fillRect(0, 0, 9, 9, Qt::red); }},
         {"bigger", [](Surface& s) { s.resize(50, 45); }},
         {"smaller", [](Surface& s) { s.resize(20, 10); }},
-        {"new picture", [](Surface& s) { s.setImage(numbered(12, 60).image()); }},
+        {"new picture", [](Surface& s) { s.setImage(codedImage(12, 60).image()); }},
         {"assigned", [](Surface& s) { s = Surface(7, 7, 0x123456); }},
         {"rows, then another size", [](Surface& s) { s.SetPixelV(1, 1, 0x123456); s.Line(0, 20, 39, 20, 0); s.resize(41, 31); }},
         {"every row, one by one", [](Surface& s) { for (int y = 0; y < 30; ++y) s.SetPixelV(y, y, 0x123456); }},
@@ -106,7 +97,7 @@ private slots:
     // of the surface are not watched and keep their pixels whatever the surface does.
     void snapshotsFollowOneAnother()
     {
-        Surface surface = numbered(40, 30);
+        Surface surface = codedImage(40, 30);
         SurfaceSnapshot snapshot(surface);
         snapshot.take();
         surface.Line(0, 3, 39, 3, 0x123456);
@@ -116,7 +107,7 @@ private slots:
         surface.Line(0, 7, 39, 7, 0x654321);
         Surface copy = surface;
         copy.invert();
-        copy = numbered(3, 3);
+        copy = codedImage(3, 3);
         const QImage second = surface.image().copy();
 
         snapshot.exchange();

@@ -1,4 +1,5 @@
 #include "CodedImage.h"
+#include "EditingShell.h"
 #include "FakePlatform.h"
 #include "MenuItems.h"
 #include "ShellFixture.h"
@@ -58,52 +59,14 @@ QImage filled(QImage image, const QRect& rect, ColorValue colour)
     return s.image();
 }
 
-// A document area with the file, edit, clipboard and selection commands and one open
-// document of a coded image.
-struct Shell {
-    FakePlatform fake;
-    AppState state;
-    QMainWindow main;
-    QMdiArea* area = new QMdiArea;
-    QWidget* focusTarget = new QWidget;
-    QImage clipBoardTemp;
-    std::unique_ptr<FileCommands> files;
-    std::unique_ptr<EditCommands> edit;
-    std::unique_ptr<ClipboardCommands> clipboard;
-    std::unique_ptr<SelectionCommands> selection;
-    frmPaint* paint = nullptr;
+// The editing shell with a 60 x 40 coded image, remembering it as it opened.
+struct Shell : EditingShell {
     QImage opened; // the document's image as it opened
 
-    explicit Shell(QSize image = QSize(60, 40))
+    explicit Shell(QSize image = QSize(60, 40)) : EditingShell(image, Background)
     {
-        auto* client = new QWidget;
-        area->setParent(client);
-        area->setGeometry(0, 0, 800, 600);
-        focusTarget->setParent(client);
-        main.setCentralWidget(client);
-        main.resize(800, 600);
-        main.show();
-        state.SelColor[1] = Background;
-        files = std::make_unique<FileCommands>(*area, state, fake.platform());
-        edit = std::make_unique<EditCommands>(*area);
-        clipboard = std::make_unique<ClipboardCommands>(*area, state, fake.platform(), *files, clipBoardTemp,
-                                                        *focusTarget);
-        selection = std::make_unique<SelectionCommands>(*area, state);
-        if (!image.isEmpty()) {
-            paint = files->createDocument(QStringLiteral("Coded"), codedImage(image.width(), image.height()),
-                                          QString());
+        if (paint)
             opened = doc().Buffer.image().copy();
-        }
-    }
-
-    Document& doc() { return paint->document(); }
-
-    // Zooms and scrolls the canvas; the test checks that the scroll took.
-    void view(double zoom, QPoint scroll)
-    {
-        doc().setZoomFactor(zoom);
-        doc().RealignZoom(-1, -1);
-        doc().scrollTo(scroll.x(), scroll.y());
     }
 
     // Puts a picture of the given size on the clipboard and pastes it; returns the picture.

@@ -1,19 +1,8 @@
-#include "CodedImage.h"
-#include "FakePlatform.h"
+#include "EditingShell.h"
 
-#include "document/AppState.h"
 #include "document/PaintCanvas.h"
-#include "document/frmPaint.h"
-#include "shell/ClipboardCommands.h"
-#include "shell/EditCommands.h"
-#include "shell/FileCommands.h"
-#include "shell/SelectionCommands.h"
 
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -32,45 +21,17 @@ struct Shown {
     QImage under;
 };
 
-// A document area with the edit, clipboard and selection commands and one coded image, at
-// a zoom and scrolled. Steps name image pixels from the top-left of the visible part.
-struct Shell {
-    FakePlatform fake;
-    AppState state;
-    QMainWindow main;
-    QMdiArea* area = new QMdiArea;
-    QWidget* focusTarget = new QWidget;
-    QImage clipBoardTemp;
-    std::unique_ptr<FileCommands> files;
-    std::unique_ptr<EditCommands> edit;
-    std::unique_ptr<ClipboardCommands> clipboard;
-    std::unique_ptr<SelectionCommands> selection;
-    frmPaint* paint = nullptr;
+// The editing shell with a coded image at a zoom, scrolled. Steps name image pixels from the
+// top-left of the visible part.
+struct Shell : EditingShell {
     int k = 1;
     QPoint origin; // the image pixel at the visible top-left
 
-    Shell(double zoom, QPoint scroll)
+    Shell(double zoom, QPoint scroll) : EditingShell(ImageSize, Background)
     {
-        auto* client = new QWidget;
-        area->setParent(client);
-        area->setGeometry(0, 0, 800, 600);
-        focusTarget->setParent(client);
-        main.setCentralWidget(client);
-        main.resize(800, 600);
-        main.show();
         state.SelColor[0] = Ink;
-        state.SelColor[1] = Background;
         state.SelectorSettings[4].Value = 1; // pen width
-        files = std::make_unique<FileCommands>(*area, state, fake.platform());
-        edit = std::make_unique<EditCommands>(*area);
-        clipboard = std::make_unique<ClipboardCommands>(*area, state, fake.platform(), *files, clipBoardTemp,
-                                                        *focusTarget);
-        selection = std::make_unique<SelectionCommands>(*area, state);
-        paint = files->createDocument(QStringLiteral("Coded"), codedImage(ImageSize.width(), ImageSize.height()),
-                                      QString());
-        doc().setZoomFactor(zoom);
-        doc().RealignZoom(-1, -1);
-        doc().scrollTo(scroll.x(), scroll.y());
+        view(zoom, scroll);
         k = doc().zoomScale();
         origin = scroll / k;
         // A picture unlike the image, for a paste with nothing copied.
@@ -78,8 +39,6 @@ struct Shell {
         picture.invertPixels();
         fake.clipboard.content = picture;
     }
-
-    Document& doc() { return paint->document(); }
 
     // The middle of an image pixel on the canvas, with its border.
     QPoint onCanvas(QPoint pixel) const { return (origin + pixel) * k + QPoint(k / 2 + 1, k / 2 + 1); }
@@ -199,42 +158,31 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(QPoint, scroll);
         QFETCH(QString, script);
-        const QStringList steps = script.split(QLatin1Char('|'));
+        QStringList steps = script.split(QLatin1Char('|'));
         int marked = 0;
         while (!steps[marked].startsWith(QLatin1Char('*')))
             ++marked;
-        QStringList all = steps;
-        all[marked].remove(0, 1);
-        const QStringList before = all.mid(0, marked);
-        const QString after = QStringLiteral("move 1 1 16 10");
+        steps[marked].remove(0, 1);
 
-        Shell once(zoom, scroll);
-        QCOMPARE(QPoint(once.doc().hScrollValue(), once.doc().vScrollValue()), scroll);
-        once.run(all);
-        once.edit->Undo();
-        Shell asItWas(zoom, scroll);
-        asItWas.run(before);
-        compareShown(once.shown(), asItWas.shown());
-        if (QTest::currentTestFailed())
-            return;
-        once.run(after);
-        asItWas.run(after);
-        compareShown(once.shown(), asItWas.shown());
-        if (QTest::currentTestFailed())
-            return;
-
-        Shell twice(zoom, scroll);
-        twice.run(all);
-        twice.edit->Undo();
-        twice.edit->Undo();
-        Shell redone(zoom, scroll);
-        redone.run(all);
-        compareShown(twice.shown(), redone.shown());
-        if (QTest::currentTestFailed())
-            return;
-        twice.run(after);
-        redone.run(after);
-        compareShown(twice.shown(), redone.shown());
+        // After the script and `undos` Undos the document shows what one shows that went
+        // through `reference` without Undo, and after a drag of the selection it still does.
+        const auto compareUndoneWith = [&](int undos, const QStringList& reference) {
+            Shell undone(zoom, scroll);
+            QCOMPARE(QPoint(undone.doc().hScrollValue(), undone.doc().vScrollValue()), scroll);
+            undone.run(steps);
+            for (int i = 0; i < undos; ++i)
+                undone.edit->Undo();
+            Shell without(zoom, scroll);
+            without.run(reference);
+            compareShown(undone.shown(), without.shown());
+            const QString drag = QStringLiteral("move 1 1 16 10");
+            undone.run(drag);
+            without.run(drag);
+            compareShown(undone.shown(), without.shown());
+        };
+        compareUndoneWith(1, steps.mid(0, marked));
+        if (!QTest::currentTestFailed())
+            compareUndoneWith(2, steps);
     }
 };
 
