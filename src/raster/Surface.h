@@ -37,6 +37,10 @@ class Surface {
 public:
     Surface();
     Surface(int width, int height, ColorValue backColor = 0xFFFFFF);
+    // Copies share pixels. There are no moves, so no surface loses its picture unseen by
+    // the snapshot watching it.
+    Surface(const Surface&) = default;
+    Surface& operator=(const Surface&) = default;
 
     // Inner size in pixels (the scale width and height).
     int width() const;

@@ -46,6 +46,7 @@ const std::map<QString, std::function<void(Surface&)>>& changes()
         {"assigned", [](Surface& s) { s = Surface(7, 7, 0x123456); }},
         {"rows, then another size", [](Surface& s) { s.SetPixelV(1, 1, 0x123456); s.Line(0, 20, 39, 20, 0); s.resize(41, 31); }},
         {"every row, one by one", [](Surface& s) { for (int y = 0; y < 30; ++y) s.SetPixelV(y, y, 0x123456); }},
+        {"moved from", [](Surface& s) { Surface taken = std::move(s); taken.invert(); }},
         {"nothing", [](Surface&) {}},
     };
     return all;
