@@ -23,6 +23,7 @@ void SurfaceSnapshot::take()
         kept_ = QImage();
     rowKept_.assign(static_cast<size_t>(live.height()), 0);
     rowsKept_ = 0;
+    taken_ = true;
     whole_ = live.height() == 0;
     if (whole_)
         kept_ = live;
@@ -76,6 +77,8 @@ void SurfaceSnapshot::keepRows(int first, int last)
 
 void SurfaceSnapshot::exchange()
 {
+    if (!taken_)
+        return;
     QImage& live = surface_.image_;
     if (whole_) {
         live.swap(kept_);

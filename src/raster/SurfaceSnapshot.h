@@ -14,7 +14,7 @@ class Surface;
 // snapshot, moving only the rows handed over. The rows' buffer is kept for the next snapshot.
 //
 // A snapshot watches one surface for its whole life and must not outlive it. Until it is
-// first taken it keeps nothing.
+// first taken it keeps nothing and exchanging does nothing.
 class SurfaceSnapshot {
 public:
     explicit SurfaceSnapshot(Surface& surface);
@@ -45,4 +45,5 @@ private:
     std::vector<unsigned char> rowKept_;
     int rowsKept_ = 0;
     bool whole_ = true;
+    bool taken_ = false;
 };

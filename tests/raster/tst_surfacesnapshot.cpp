@@ -94,6 +94,16 @@ private slots:
         QCOMPARE(snapshot.picture(), after);
     }
 
+    // Before it is first taken a snapshot has nothing to give back.
+    void exchangeBeforeTheFirstSnapshot()
+    {
+        Surface surface = picture();
+        SurfaceSnapshot snapshot(surface);
+        surface.resize(10, 10);
+        snapshot.exchange();
+        QCOMPARE(surface.image(), picture().image().copy(0, 0, 10, 10));
+    }
+
     // A new snapshot starts from the present picture, in the buffer of the last one; copies
     // of the surface are not watched and keep their pixels whatever the surface does.
     void snapshotsFollowOneAnother()
