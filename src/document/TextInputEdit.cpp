@@ -3,6 +3,8 @@
 #include "document/TextLineLayout.h"
 
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QTextCursor>
 
 #include <cmath>
 
@@ -24,6 +26,17 @@ void TextInputEdit::setLineGrid(int pitch, int baseline)
 int TextInputEdit::contentHeight() const
 {
     return static_cast<int>(std::ceil(lines_->documentSize().height()));
+}
+
+void TextInputEdit::mousePressEvent(QMouseEvent* event)
+{
+    QTextCursor cursor = textCursor();
+    if (event->button() == Qt::LeftButton && cursor.hasSelection()) {
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
+    QTextEdit::mousePressEvent(event);
+    event->accept();
 }
 
 // The editor's own insertion is never called: it reads the first of the data's formats
