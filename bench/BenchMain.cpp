@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     addToolFigures(figures);
     addCommandFigures(figures);
     addFontFigures(figures);
+    addPressFigures(figures);
 
     benchmark::RegisterBenchmark(kBaseline, copyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (const Figure& figure : figures.all())

@@ -35,3 +35,4 @@ void addRasterFigures(Figures& figures);
 void addToolFigures(Figures& figures);
 void addCommandFigures(Figures& figures);
 void addFontFigures(Figures& figures);
+void addPressFigures(Figures& figures);

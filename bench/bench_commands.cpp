@@ -14,7 +14,7 @@ namespace {
 Surface everyColour()
 {
     Surface surface(kImageSide, kImageSide);
-    const PixelRows rows(surface.image());
+    const PixelRows rows = surface.rowsForWriting();
     for (int y = 0; y < kImageSide; ++y)
         for (int x = 0; x < kImageSide; ++x)
             rows.row(y)[x] = 0xFF000000u | static_cast<quint32>(y * kImageSide + x);
@@ -26,11 +26,10 @@ void greyscale(benchmark::State& state)
 {
     const Surface source = everyColour();
     Surface target = source;
-    target.image().detach();
     const auto bytes = static_cast<size_t>(source.image().sizeInBytes());
     for (auto _ : state) {
         state.PauseTiming();
-        std::memcpy(target.image().bits(), source.image().constBits(), bytes);
+        std::memcpy(target.imageForWriting().bits(), source.image().constBits(), bytes);
         state.ResumeTiming();
         MakeGreyscale(target, GreyscaleScheme::RedAndWhite);
         benchmark::ClobberMemory();

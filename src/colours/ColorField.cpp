@@ -72,7 +72,7 @@ void DrawColorField(Surface& field, ColorValue hue)
         }
     }
 
-    const PixelRows rows(field.image());
+    const PixelRows rows = field.rowsForWriting();
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = rows.row(y);
         for (int x = 0; x < width; ++x) {

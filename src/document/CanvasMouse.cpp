@@ -83,6 +83,7 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
     doc_.BufferSelected.CurrentY = static_cast<float>(at.exactY - doc_.BufferSelected.Top);
     doc_.StartX = toInt32(at.exactX);
     doc_.StartY = toInt32(at.exactY);
+    doc_.PressPixel = QPoint(at.x, at.y);
 
     engine_(doc_, state_, at.x, at.y, doc_.GetZoomFactor(), doc_.MouseIsDown);
 }

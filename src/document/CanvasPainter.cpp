@@ -107,3 +107,18 @@ QImage paintCanvasRegion(const Document& doc, const QRect& area)
     paintOverlays(out, doc, area.topLeft());
     return out;
 }
+
+QRegion overlayArea(const Document& doc)
+{
+    QRegion area;
+    const auto add = [&area](const QRect& covered) { area += covered.adjusted(-1, -1, 1, 1); };
+    for (const OverlayRect* overlay : {&doc.SelectArea, &doc.CropArea, &doc.DrawBox, &doc.DrawCircle})
+        if (drawable(*overlay))
+            add(overlay->rect());
+    if (doc.FollowLine.Visible)
+        add(QRect(QPoint(doc.FollowLine.X1, doc.FollowLine.Y1), QPoint(doc.FollowLine.X2, doc.FollowLine.Y2)).normalized());
+    for (const GuideLine* line : {&doc.Temp, &doc.Temp2})
+        if (line->Visible)
+            add(QRectF(QPointF(line->X1, line->Y1), QPointF(line->X2, line->Y2)).normalized().toAlignedRect());
+    return area;
+}

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 class Document;
 
@@ -12,3 +13,7 @@ class Document;
 // green. The result has the size of `area`; canvas pixels beyond the image show the
 // window colour. Costs the area's size, whatever the image size and zoom.
 QImage paintCanvasRegion(const Document& document, const QRect& area);
+
+// The canvas pixels (as above) that the visible overlays are drawn on, with a pixel to spare:
+// what must be painted again when they change.
+QRegion overlayArea(const Document& document);

@@ -68,18 +68,27 @@ Surface& Document::EditTarget()
     return selectionShown() ? static_cast<Surface&>(BufferSelected) : Buffer;
 }
 
-void Document::TakeUndoSnapshot()
+Document::SelectionPlace Document::selectionPlace() const
 {
-    TakeUndoSnapshot(selectionShown() ? SnapshotSource::Selection : SnapshotSource::Image);
+    return {selectionShown(), QPoint(BufferSelected.Left, BufferSelected.Top),
+            QPoint(SelectedBack.Left, SelectedBack.Top)};
 }
 
-void Document::TakeUndoSnapshot(SnapshotSource source)
+void Document::setSelectionPlace(const SelectionPlace& place)
 {
-    const Surface& from = source == SnapshotSource::Selection ? static_cast<const Surface&>(BufferSelected)
-                                                              : Buffer;
-    undo_.image() = from.image(); // shares the pixels until one side is written
-    undoSource_ = source;
-    undoSelectionSerial_ = selectionSerial_;
+    SelectArea.Visible = place.shown;
+    BufferSelected.Left = place.selected.x();
+    BufferSelected.Top = place.selected.y();
+    SelectedBack.Left = place.under.x();
+    SelectedBack.Top = place.under.y();
+}
+
+void Document::TakeUndoSnapshot()
+{
+    undoImage_.take();
+    undoSelected_.take();
+    undoUnder_.take();
+    undoPlace_ = selectionPlace();
     hasSnapshot_ = true;
 }
 
@@ -87,16 +96,13 @@ bool Document::ApplyUndo()
 {
     if (!hasSnapshot_)
         return false;
-    if (undoSource_ == SnapshotSource::Selection
-        && (!selectionShown() || undoSelectionSerial_ != selectionSerial_))
-        return false;
-
-    Surface& target = undoSource_ == SnapshotSource::Selection ? static_cast<Surface&>(BufferSelected)
-                                                               : Buffer;
-    const QSize before = target.size();
-    target.image().swap(undo_.image());
-    if (undoSource_ == SnapshotSource::Selection && target.size() != before)
-        placeMarquees();
+    undoImage_.exchange();
+    undoSelected_.exchange();
+    undoUnder_.exchange();
+    const SelectionPlace shown = selectionPlace();
+    setSelectionPlace(undoPlace_);
+    undoPlace_ = shown;
+    placeMarquees();
     Dirty = true;
     RenderView();
     return true;
@@ -108,6 +114,14 @@ void Document::RenderView()
         Surface::BitBlt(Buffer, BufferSelected.Left, BufferSelected.Top, BufferSelected.width(),
                         BufferSelected.height(), BufferSelected, 0, 0);
     showCanvas();
+}
+
+void Document::RefreshCanvas()
+{
+    if (layout_.canvasOuter != canvasOuterSize())
+        showCanvas();
+    else if (view_)
+        view_->showOverlays();
 }
 
 void Document::RealignZoom(double horizontalFraction, double verticalFraction)
@@ -150,16 +164,20 @@ void Document::runLayout()
     vValue_ = layout_.vValue;
 }
 
-// A shown selection marquee goes where the selection's pixels are. The crop marquee shows
-// only while it is being marked and stays as the drag left it.
+// A shown selection marquee goes where the selection's pixels are, and settles there. The
+// crop marquee shows only while it is being marked and stays as the drag left it.
 void Document::placeMarquees()
 {
-    const int k = zoomScale();
     if (selectionShown()) {
-        placeOverlay(SelectArea, BufferSelected.rect(), k);
+        fitMarqueeToSelection();
         SelectionLeft = SelectArea.Left;
         SelectionTop = SelectArea.Top;
     }
+}
+
+void Document::fitMarqueeToSelection()
+{
+    placeOverlay(SelectArea, BufferSelected.rect(), zoomScale());
 }
 
 // Every change of the selection's marquee ends with a repaint, so the view learns here
@@ -205,16 +223,15 @@ void Document::floatSelection(const OverlayRect& marquee, QPoint place, Surface 
 {
     SelectArea = marquee;
     SelectArea.Visible = true;
-    BufferSelected.image() = std::move(pixels.image());
+    BufferSelected.setImage(pixels.image());
     BufferSelected.Left = place.x();
     BufferSelected.Top = place.y();
-    SelectedBack.image() = std::move(under.image());
+    SelectedBack.setImage(under.image());
     SelectedBack.BackColor = under.BackColor;
     SelectedBack.Left = place.x();
     SelectedBack.Top = place.y();
     SelectionLeft = marquee.Left;
     SelectionTop = marquee.Top;
     markingSelection_ = false;
-    selectionReplaced();
     reportSelection();
 }

@@ -3,6 +3,7 @@
 #include "document/CanvasLayout.h"
 #include "document/TextBox.h"
 #include "raster/Surface.h"
+#include "raster/SurfaceSnapshot.h"
 
 #include <QRect>
 #include <QString>
@@ -50,15 +51,15 @@ struct GuideLine {
     float Y2 = 0.0f;
 };
 
-// Which surface an undo snapshot was taken from.
-enum class SnapshotSource { Image, Selection };
-
 // What a document asks of the window that shows it.
 class DocumentView {
 public:
     virtual ~DocumentView() = default;
     // Place the bars, viewport and canvas as layout() says and repaint the visible canvas.
     virtual void showCanvas() = 0;
+    // Only the overlays changed (marquees, outlines, guide lines): repaint where they were
+    // and where they are.
+    virtual void showOverlays() { showCanvas(); }
     virtual void captionChanged() = 0;
     // The text tool's box was shown, moved, emptied or hidden: show it so, with the keyboard.
     virtual void textInputChanged() {}
@@ -106,9 +107,11 @@ public:
     bool Dirty = false;
     // The left button went down on the canvas and has not been released.
     bool MouseIsDown = false;
-    // The press point in image pixels.
+    // The press point in image pixels, rounded.
     int StartX = 0;
     int StartY = 0;
+    // The image pixel under the pointer at the press.
+    QPoint PressPixel;
 
     // Where the image was opened from or last saved to; empty for a new image.
     QString Path;
@@ -139,33 +142,32 @@ public:
     void markSelection();
     // The selection marquee goes, and with it the floating selection or the marking.
     void dropSelection();
-    // The surface that image commands and undo work on: the floating selection while it
-    // is shown, else the image.
+    // The surface that image commands work on: the floating selection while it is shown,
+    // else the image.
     Surface& EditTarget();
-    // BufferSelected now holds a different selection (lifted, pasted, selected all): an
-    // undo snapshot of the one before no longer belongs to it.
-    void selectionReplaced() { ++selectionSerial_; }
     // A new floating selection: the marquee shows at `marquee`, `pixels` float at `place`
     // in the image, and `under` is what the image gets back where they move away from.
     // The image itself is not touched and nothing is repainted; a marking ends.
     void floatSelection(const OverlayRect& marquee, QPoint place, Surface pixels, Surface under);
+    // The selection marquee goes where the selection's pixels are, at the present zoom.
+    void fitMarqueeToSelection();
 
-    // Undo: one snapshot, remembered with the surface it came from and its size.
-    void TakeUndoSnapshot();                      // of the edit target
-    void TakeUndoSnapshot(SnapshotSource source); // of a given surface
+    // Undo keeps one snapshot of the picture as the document shows it: the image, and a
+    // floating selection with its pixels, what lies under it and its place. Taking it
+    // copies nothing; each surface hands over what it is about to overwrite.
+    void TakeUndoSnapshot();
     bool hasUndoSnapshot() const { return hasSnapshot_; }
-    SnapshotSource undoSource() const { return undoSource_; }
-    const Surface& Undo() const { return undo_; }
-    // Exchanges the snapshot with the surface it came from, size and all, marks the
-    // document changed and refreshes the canvas. Does nothing (and returns false) when
-    // there is no snapshot, or it came from a floating selection that is not shown or has
-    // been replaced since.
+    // The image as the snapshot has it.
+    QImage Undo() const { return undoImage_.picture(); }
+    // Exchanges the snapshot with the picture shown, size, floating selection and all, so a
+    // second Undo redoes; marks the document changed and refreshes the canvas. Does nothing
+    // (and returns false) before the first snapshot.
     bool ApplyUndo();
 
     // Stamps a shown floating selection into Buffer and repaints the canvas.
     void RenderView();
-    // Repaints the canvas as it is, after an overlay moved; stamps nothing.
-    void RefreshCanvas() { showCanvas(); }
+    // Repaints the canvas as it is after an overlay moved, appeared or went; stamps nothing.
+    void RefreshCanvas();
     // Lays the canvas out again, scrolls each bar to the given share of its range (0..1;
     // a negative or NaN share keeps that bar, a share over 1 counts as 1), re-places a
     // shown selection marquee unless the button is held on the canvas, and repaints the
@@ -193,11 +195,20 @@ private:
     QString name_;
     double zoom_ = 100.0;
 
-    Surface undo_;
+    // Whether a selection floats, and where its pixels and what lies under them are.
+    struct SelectionPlace {
+        bool shown = false;
+        QPoint selected;
+        QPoint under;
+    };
+    SelectionPlace selectionPlace() const;
+    void setSelectionPlace(const SelectionPlace& place);
+
+    SurfaceSnapshot undoImage_{Buffer};
+    SurfaceSnapshot undoSelected_{BufferSelected};
+    SurfaceSnapshot undoUnder_{SelectedBack};
+    SelectionPlace undoPlace_;
     bool hasSnapshot_ = false;
-    SnapshotSource undoSource_ = SnapshotSource::Image;
-    int selectionSerial_ = 0;
-    int undoSelectionSerial_ = 0; // the selection a Selection snapshot came from
     bool markingSelection_ = false;
     bool reportedSelection_ = false; // what the view was last told
 

@@ -67,7 +67,7 @@ void MakeGreyscale(Surface& target, GreyscaleScheme scheme, const std::function<
         return;
     const std::uint32_t atZero = toQRgb(GreyscaleColor(scheme, 0));
     const SchemePixels pixels{atZero, atZero ^ toQRgb(GreyscaleColor(scheme, 255))};
-    const PixelRows rows(target.image());
+    const PixelRows rows = target.rowsForWriting();
     const int width = rows.width();
     const int height = rows.height();
     for (int y = 0; y < height; ++y) {

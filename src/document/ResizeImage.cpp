@@ -4,10 +4,12 @@
 
 bool ResizeImage(Document& doc, int width, int height)
 {
-    const Surface old = doc.Buffer; // shares the pixels until Buffer is written
-    if (!doc.Buffer.resize(width, height))
+    Surface resized(width, height, doc.Buffer.BackColor);
+    if (resized.size() != QSize(width, height))
         return false;
-    Surface::StretchBlt(doc.Buffer, 0, 0, width, height, old, 0, 0, old.width(), old.height());
+    Surface::StretchBlt(resized, 0, 0, width, height, doc.Buffer, 0, 0, doc.Buffer.width(), doc.Buffer.height());
+    doc.TakeUndoSnapshot();
+    doc.Buffer.setImage(resized.image());
     doc.Dirty = true;
     doc.RenderView();
     return true;

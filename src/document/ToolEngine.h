@@ -22,7 +22,8 @@ struct ToolCall {
 // Carries out the current tool for one mouse event on `doc`. The foreground colour becomes
 // the drawing colour of the image and of the floating selection, then the case of
 // state.CurrentTool runs, if that tool has one. The press point is the image's current
-// position (the selection's, relative to it), set before the press call. Reports go to
+// position (the selection's, relative to it), and the pixel under the pointer at the press
+// the document's PressPixel, both set before the press call. Reports go to
 // `feedback`; null for nowhere.
 void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld,
                ToolFeedback* feedback = nullptr);

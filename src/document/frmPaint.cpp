@@ -1,6 +1,7 @@
 #include "document/frmPaint.h"
 
 #include "document/AppState.h"
+#include "document/CanvasPainter.h"
 #include "document/PaintCanvas.h"
 #include "document/TextInputEdit.h"
 #include "document/ToolShortcuts.h"
@@ -235,7 +236,15 @@ void frmPaint::showCanvas()
     applyRange(*VScroll1, layout.v, doc_.vScrollValue());
     applyingLayout_ = false;
     PaintArea->update();
+    overlaysShown_ = overlayArea(doc_).translated(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth);
     placeTextInput();
+}
+
+void frmPaint::showOverlays()
+{
+    const QRegion shown = overlayArea(doc_).translated(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth);
+    PaintArea->update(overlaysShown_ + shown);
+    overlaysShown_ = shown;
 }
 
 void frmPaint::placeTextInput()

@@ -4,6 +4,7 @@
 #include "document/CanvasMouse.h"
 #include "document/Document.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -69,6 +70,7 @@ protected:
 
 private:
     void showCanvas() override;
+    void showOverlays() override;
     void captionChanged() override;
     void textInputChanged() override;
     void selectionChanged() override { emit selectionShownChanged(); }
@@ -82,6 +84,7 @@ private:
     std::function<void(int)> selectTool_;
     std::function<bool(frmPaint&)> closePrompt_;
     bool applyingLayout_ = false;
+    QRegion overlaysShown_; // where the canvas shows overlays, in its own coordinates
     int cursorTool_ = ToolCursor; // the tool whose pointer the canvas shows
 };
 

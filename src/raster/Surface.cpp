@@ -1,6 +1,6 @@
 #include "raster/Surface.h"
 
-#include "raster/PixelRows.h"
+#include "raster/SurfaceSnapshot.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,11 +44,47 @@ bool Surface::contains(int x, int y) const
     return x >= 0 && y >= 0 && x < image_.width() && y < image_.height();
 }
 
-QImage& Surface::image() { return image_; }
 const QImage& Surface::image() const { return image_; }
+
+Surface::SnapshotLink& Surface::SnapshotLink::operator=(const SnapshotLink&)
+{
+    if (to)
+        to->pictureAboutToChange();
+    return *this;
+}
+
+void Surface::rowsAboutToChange(std::int64_t first, std::int64_t last)
+{
+    if (snapshot_.to)
+        snapshot_.to->rowsAboutToChange(first, last);
+}
+
+void Surface::pictureAboutToChange()
+{
+    if (snapshot_.to)
+        snapshot_.to->pictureAboutToChange();
+}
+
+PixelRows Surface::rowsForWriting(std::int64_t first, std::int64_t last)
+{
+    rowsAboutToChange(first, last);
+    return PixelRows(image_);
+}
+
+PixelRows Surface::rowsForWriting()
+{
+    return rowsForWriting(0, image_.height() - 1);
+}
+
+QImage& Surface::imageForWriting()
+{
+    rowsAboutToChange(0, image_.height() - 1);
+    return image_;
+}
 
 void Surface::setImage(const QImage& image)
 {
+    pictureAboutToChange();
     image_ = image.convertToFormat(QImage::Format_RGB32);
     image_.setDotsPerMeterX(kDotsPerMeter);
     image_.setDotsPerMeterY(kDotsPerMeter);
@@ -70,12 +106,13 @@ void Surface::SetPixelV(int x, int y, ColorValue color)
 {
     if (!contains(x, y))
         return;
+    rowsAboutToChange(y, y);
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toQRgb(color);
 }
 
 void Surface::Cls()
 {
-    image_.fill(toQRgb(BackColor));
+    imageForWriting().fill(toQRgb(BackColor));
     CurrentX = 0.0f;
     CurrentY = 0.0f;
 }
@@ -89,6 +126,7 @@ bool Surface::resize(int width, int height)
     QImage resized = blankImage(width, height, BackColor);
     if (resized.isNull() && width > 0 && height > 0)
         return false;
+    pictureAboutToChange();
     const int keepWidth = std::min(width, image_.width());
     const int keepHeight = std::min(height, image_.height());
     for (int y = 0; keepWidth > 0 && y < keepHeight; ++y)
@@ -102,7 +140,7 @@ void Surface::fillRect(const QRect& rect, ColorValue color)
     const QRect area = rect.intersected(image_.rect());
     if (area.isEmpty())
         return;
-    const PixelRows rows(image_);
+    const PixelRows rows = rowsForWriting(area.top(), area.bottom());
     const std::uint32_t pixel = toQRgb(color);
     for (int y = area.top(); y <= area.bottom(); ++y)
         rows.fillSpan(y, area.left(), area.right(), pixel);

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "raster/ColorValue.h"
+#include "raster/PixelRows.h"
 
 #include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
+
+#include <cstdint>
+
+class SurfaceSnapshot;
 
 // The font a surface prints with.
 struct SurfaceFont {
@@ -25,11 +30,17 @@ QFont familyFont(const QString& family);
 // A drawing surface with a persistent picture: the pixels (RGB32, inner size, 96 DPI)
 // and the drawing state that stays until something sets it again. Every operation
 // clips to the surface and never throws. A value type: copies share pixels until
-// one of them is written.
+// one of them is written. A snapshot (SurfaceSnapshot) may watch a surface: every change of
+// its pixels goes through the operations below, which hand the snapshot what they are about
+// to overwrite.
 class Surface {
 public:
     Surface();
     Surface(int width, int height, ColorValue backColor = 0xFFFFFF);
+    // Copies share pixels. There are no moves, so no surface loses its picture unseen by
+    // the snapshot watching it.
+    Surface(const Surface&) = default;
+    Surface& operator=(const Surface&) = default;
 
     // Inner size in pixels (the scale width and height).
     int width() const;
@@ -37,10 +48,14 @@ public:
     QSize size() const;
     bool contains(int x, int y) const;
 
-    QImage& image();
     const QImage& image() const;
     // Replaces the pixels (converted to RGB32 at 96 DPI); the drawing state stays.
     void setImage(const QImage& image);
+    // Rows first..last of the picture (clipped), or all of them, to write in place.
+    PixelRows rowsForWriting(std::int64_t first, std::int64_t last);
+    PixelRows rowsForWriting();
+    // The whole picture, to write in place with a painter.
+    QImage& imageForWriting();
 
     // Drawing state.
     float CurrentX = 0.0f;
@@ -115,6 +130,22 @@ public:
     int TextBaseline() const;
 
 private:
+    friend class SurfaceSnapshot;
+
+    // The snapshot watching a surface. A copy of a surface is watched by none; a surface
+    // assigned to tells its snapshot first that its picture is about to go. Declared before
+    // the pixels, so a default assignment does that before it replaces them.
+    struct SnapshotLink {
+        SnapshotLink() = default;
+        SnapshotLink(const SnapshotLink&) {}
+        SnapshotLink& operator=(const SnapshotLink&);
+        SurfaceSnapshot* to = nullptr;
+    };
+
+    void rowsAboutToChange(std::int64_t first, std::int64_t last);
+    void pictureAboutToChange();
+
+    SnapshotLink snapshot_;
     QImage image_;
     int drawWidth_ = 1;
 };

@@ -73,7 +73,7 @@ void Surface::BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& 
         return;
 
     // The destination is detached first, so a source that shares its pixels keeps them.
-    const PixelRows target(dst.image_);
+    const PixelRows target = dst.rowsForWriting(dy + rowsRange.first, dy + rowsRange.last - 1);
     const QImage& source = src.image_;
     const bool samePicture = &dst == &src;
     const auto bytes = static_cast<size_t>(cols.last - cols.first) * 4;
@@ -118,7 +118,7 @@ void Surface::StretchBlt(Surface& dst, int dx, int dy, int dw, int dh,
 
     // Holding the source's pixels makes a stretch of a surface onto itself read the old picture.
     const QImage source = src.image_;
-    const PixelRows target(dst.image_);
+    const PixelRows target = dst.rowsForWriting(dy + rowsRange.first, dy + rowsRange.last - 1);
 
     // Shrinking by a whole factor k (k = 1 copies) takes every k-th source column: the
     // source cell of i is k i + k / 2. Other ratios look each column up in a table.

@@ -132,7 +132,9 @@ void Surface::Ellipse(int left, int top, int right, int bottom)
     if (right <= left || bottom <= top)
         return;
     const EllipseRows shape(left, top, right, bottom);
-    const PixelRows rows(image_);
+    // The outline's pen reaches up to its width past the box.
+    const PixelRows rows = rowsForWriting(static_cast<std::int64_t>(top) - drawWidth_,
+                                          static_cast<std::int64_t>(bottom) + drawWidth_);
     const std::int64_t firstRow = std::max(top, 0);
     const std::int64_t lastRow = std::min<std::int64_t>(static_cast<std::int64_t>(bottom) - 1, rows.height() - 1);
     if (FillStyle == 0) {

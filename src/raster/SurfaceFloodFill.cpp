@@ -100,7 +100,8 @@ void Surface::FloodFill(int x, int y, ColorValue color)
     if (old.matches(fill))
         return;
 
-    const PixelRows rows(image_);
+    // Rows are handed to a watching snapshot one by one, as the fill reaches them.
+    const PixelRows rows = rowsForWriting(y, y);
     const int width = rows.width();
     const int height = rows.height();
     std::vector<Segment> pending;
@@ -126,6 +127,7 @@ void Surface::FloodFill(int x, int y, ColorValue color)
             // Only the first run can reach left of the parent run.
             const int left = old.startOfRun(row, at, 0);
             const int right = old.endOfRun(row, at + 1, width) - 1;
+            rowsAboutToChange(s.y, s.y);
             std::fill(row + left, row + right + 1, fill);
             push(s.y + s.direction, left, right, s.direction);
             if (left < s.left)
@@ -139,6 +141,7 @@ void Surface::FloodFill(int x, int y, ColorValue color)
             if (at > s.right)
                 break;
             const int right = old.endOfRun(row, at + 1, width) - 1;
+            rowsAboutToChange(s.y, s.y);
             std::fill(row + at, row + right + 1, fill);
             push(s.y + s.direction, at, right, s.direction);
             if (right > s.right)

@@ -9,10 +9,12 @@
 
 namespace {
 
-void strokeSegment(QImage& image, int width, std::int64_t x1, std::int64_t y1,
-                   std::int64_t x2, std::int64_t y2, ColorValue color)
+void strokeSegment(Surface& surface, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                   ColorValue color)
 {
-    const PixelRows rows(image);
+    // A wide pen reaches less than its width past the end points.
+    const int width = surface.DrawWidth();
+    const PixelRows rows = surface.rowsForWriting(std::min(y1, y2) - width, std::max(y1, y2) + width);
     if (width <= 1)
         drawThinSegment(rows, x1, y1, x2, y2, toQRgb(color));
     else
@@ -36,9 +38,9 @@ Corners roundedCorners(float x1, float y1, float x2, float y2)
     return {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
 }
 
-void fillBox(QImage& image, const Corners& box, ColorValue color)
+void fillBox(Surface& surface, const Corners& box, ColorValue color)
 {
-    const PixelRows rows(image);
+    const PixelRows rows = surface.rowsForWriting(box.top, box.bottom);
     const std::uint32_t pixel = toQRgb(color);
     const std::int64_t last = std::min<std::int64_t>(box.bottom, rows.height() - 1);
     for (std::int64_t y = std::max<std::int64_t>(box.top, 0); y <= last; ++y)
@@ -49,7 +51,7 @@ void fillBox(QImage& image, const Corners& box, ColorValue color)
 
 void Surface::Line(float x1, float y1, float x2, float y2, ColorValue color)
 {
-    strokeSegment(image_, drawWidth_, toInt32(x1), toInt32(y1), toInt32(x2), toInt32(y2), color);
+    strokeSegment(*this, toInt32(x1), toInt32(y1), toInt32(x2), toInt32(y2), color);
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -83,18 +85,18 @@ void Surface::Box(float x1, float y1, float x2, float y2, ColorValue color)
 {
     const Corners box = roundedCorners(x1, y1, x2, y2);
     if (FillStyle == 0)
-        fillBox(image_, box, FillColor);
-    strokeSegment(image_, drawWidth_, box.left, box.top, box.right, box.top, color);
-    strokeSegment(image_, drawWidth_, box.right, box.top, box.right, box.bottom, color);
-    strokeSegment(image_, drawWidth_, box.right, box.bottom, box.left, box.bottom, color);
-    strokeSegment(image_, drawWidth_, box.left, box.bottom, box.left, box.top, color);
+        fillBox(*this, box, FillColor);
+    strokeSegment(*this, box.left, box.top, box.right, box.top, color);
+    strokeSegment(*this, box.right, box.top, box.right, box.bottom, color);
+    strokeSegment(*this, box.right, box.bottom, box.left, box.bottom, color);
+    strokeSegment(*this, box.left, box.bottom, box.left, box.top, color);
     CurrentX = x2;
     CurrentY = y2;
 }
 
 void Surface::BoxFilled(float x1, float y1, float x2, float y2, ColorValue color)
 {
-    fillBox(image_, roundedCorners(x1, y1, x2, y2), color);
+    fillBox(*this, roundedCorners(x1, y1, x2, y2), color);
     CurrentX = x2;
     CurrentY = y2;
 }

@@ -73,6 +73,7 @@ void Surface::Print(const QString& text)
     const bool reaches = left - margin < width() && right + margin >= 0 && top - margin < height()
         && top + step + margin >= 0;
     if (!image_.isNull() && !text.isEmpty() && reaches) {
+        rowsAboutToChange(top - margin, top + step + margin);
         QPainter painter(&image_);
         painter.setFont(toQFont(Font));
         painter.setPen(toQColor(ForeColor));

@@ -13,7 +13,7 @@ void clearFloatingSelection(Document& doc, ColorValue background)
     if (!doc.selectionShown())
         return;
     doc.RenderView(); // the image as the user sees it goes into the snapshot
-    doc.TakeUndoSnapshot(SnapshotSource::Image);
+    doc.TakeUndoSnapshot();
     doc.BufferSelected.BackColor = background;
     doc.BufferSelected.Cls();
     doc.RenderView();

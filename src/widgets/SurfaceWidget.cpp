@@ -67,7 +67,7 @@ void SurfaceWidget::paintPicture(const QRect& area)
 {
     if (picture_.isNull() || area.isEmpty())
         return;
-    QPainter painter(&surface_.image());
+    QPainter painter(&surface_.imageForWriting());
     painter.setClipRect(area);
     painter.drawImage(0, 0, picture_);
 }

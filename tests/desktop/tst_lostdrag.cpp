@@ -132,7 +132,7 @@ private slots:
         QTRY_VERIFY(doc().MouseIsDown);
         DesktopInput::releaseLeft();
         QTRY_VERIFY(!doc().MouseIsDown);
-        QCOMPARE(doc().Undo().image(), stroke);
+        QCOMPARE(doc().Undo(), stroke);
     }
 
     // Ctrl+W in the middle of a stroke on an unchanged document asks first, as for a changed

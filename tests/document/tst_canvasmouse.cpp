@@ -164,7 +164,7 @@ private slots:
         QVERIFY(!f.doc.MouseIsDown);
         QCOMPARE(f.doc.hasUndoSnapshot(), snapshot);
         if (snapshot) // taken at the press, before anything was drawn
-            QCOMPARE(f.doc.Undo().image(), before.image());
+            QCOMPARE(f.doc.Undo(), before.image());
     }
 
     void eachLeftPressTakesOneSnapshot()
@@ -173,8 +173,7 @@ private slots:
         play(f.mouse, QStringLiteral("L+ 1 1|M 2 1|L- 2 1"));
         const Surface afterFirst = f.doc.Buffer;
         play(f.mouse, QStringLiteral("L+ 5 5|M 6 5|L- 7 5|R+ 8 8|R- 8 8"));
-        QCOMPARE(f.doc.Undo().image(), afterFirst.image());
-        QCOMPARE(f.doc.undoSource(), SnapshotSource::Image);
+        QCOMPARE(f.doc.Undo(), afterFirst.image());
     }
 
     void statusTexts_data()

@@ -1,11 +1,14 @@
 #include "FakePlatform.h"
 #include "RecordingFeedback.h"
 #include "document/AppState.h"
+#include "document/CanvasPainter.h"
 #include "document/PaintCanvas.h"
 #include "document/frmPaint.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -45,6 +48,21 @@ struct Window {
         for (const QPoint& p : path.mid(1))
             send(QEvent::MouseMove, Qt::NoButton, p, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, Qt::LeftButton, path.last(), Qt::NoButton);
+    }
+};
+
+// Collects the regions a widget paints.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
     }
 };
 
@@ -225,7 +243,7 @@ private slots:
         windows.loseRelease({5, 5}, {30, 20});
         lost.drag({{10, 35}, {20, 40}});
         QCOMPARE(dragResult(lost.paint.document()), dragResult(released.paint.document()));
-        QCOMPARE(lost.paint.document().Undo().image(), afterFirst);
+        QCOMPARE(lost.paint.document().Undo(), afterFirst);
     }
 
     // The crop's release asks before it cuts and the magnifier's zooms: a drag that lost its
@@ -258,6 +276,69 @@ private slots:
         QVERIFY(!doc.CropArea.Visible);
         QVERIFY(doc.Dirty);
         QVERIFY(!doc.MouseIsDown);
+    }
+
+    // While a tool only marks (a marquee, an outline, a line to come, the gradient's guides),
+    // each press and move repaints only where its marks were and are; whatever the release
+    // does, the window shows what a whole repaint would show.
+    void marksRepaintWhereTheyChange_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QList<QPoint>>("path"); // canvas pixels; the last one is the release
+
+        const QList<QPoint> path{{20, 20}, {80, 60}, {60, 90}, {62, 88}};
+        for (const double zoom : {100.0, 300.0}) {
+            const QByteArray at = zoom == 100.0 ? " at zoom 100" : " at zoom 300, scrolled";
+            QTest::newRow("select area" + at) << int(ToolSelectArea) << zoom << path;
+            QTest::newRow("select click" + at) << int(ToolSelectArea) << zoom << QList<QPoint>{{150, 30}, {150, 30}};
+            QTest::newRow("crop, declined" + at) << int(ToolCrop) << zoom << path;
+            QTest::newRow("rectangle" + at) << int(ToolRectangle) << zoom << path;
+            QTest::newRow("circle" + at) << int(ToolCircle) << zoom << path;
+            QTest::newRow("straight line" + at) << int(ToolPen) << zoom << path;
+            QTest::newRow("gradient" + at) << int(ToolGradient) << zoom << path;
+        }
+    }
+
+    void marksRepaintWhereTheyChange()
+    {
+        QFETCH(int, tool);
+        QFETCH(double, zoom);
+        QFETCH(QList<QPoint>, path);
+
+        Window w(QSize(200, 150), zoom, QSize(300, 200));
+        FakePrompts prompts;
+        prompts.answers = {PromptAnswer::No};
+        w.feedback.asked = &prompts;
+        w.state.CurrentTool = tool;
+        w.state.PenStyle = 1;
+        w.paint.HScroll1->setValue(zoom == 100.0 ? 0 : 40);
+        w.paint.VScroll1->setValue(zoom == 100.0 ? 0 : 30);
+        QTest::qWait(0);
+        const QPoint scrolled(w.paint.HScroll1->value(), w.paint.VScroll1->value());
+        PaintedRegions regions(w.paint.PaintArea);
+        const QPoint border(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth);
+        const auto step = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            const QRegion before = overlayArea(w.paint.document()).translated(border);
+            regions.painted = QRegion();
+            w.send(type, Qt::LeftButton, at + scrolled, held);
+            QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            if (held != Qt::NoButton) {
+                const QRegion now = overlayArea(w.paint.document()).translated(border);
+                QVERIFY((regions.painted - (before + now).boundingRect()).isEmpty());
+            }
+            // What the window shows of the image, against a whole repaint of it.
+            const QRect inner = w.paint.PaintArea->visibleRegion().boundingRect()
+                & w.paint.PaintArea->rect().adjusted(1, 1, -1, -1);
+            const QImage window = w.paint.screen()->grabWindow(w.paint.winId()).toImage();
+            const QRect shown(w.paint.PaintArea->mapTo(&w.paint, inner.topLeft()), inner.size());
+            QCOMPARE(window.copy(shown).convertToFormat(QImage::Format_RGB32),
+                     paintCanvasRegion(w.paint.document(), inner.translated(-border)));
+        };
+        step(QEvent::MouseButtonPress, path.first(), Qt::LeftButton);
+        for (const QPoint& p : path.mid(1))
+            step(QEvent::MouseMove, p, Qt::LeftButton);
+        step(QEvent::MouseButtonRelease, path.last(), Qt::NoButton);
     }
 
     // A confirmed crop gives the canvas widget the crop's size and scrolls the view home.

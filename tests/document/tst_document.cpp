@@ -223,14 +223,16 @@ private slots:
         QVERIFY(sameImage(doc.Buffer, cropped));
     }
 
+    // The snapshot holds the floating selection with the image: Undo brings back its
+    // pixels, its place and its marquee at the zoom of the moment, and floats it again
+    // after it was dropped.
     void undoOfAFloatingSelection()
     {
         Document doc;
         doc.Buffer = codedImage(40, 30);
         floatSelection(doc, 10, 6, 5, 4, 0x00FF00);
         doc.RenderView();
-        doc.TakeUndoSnapshot(); // of the selection, as a press while it floats
-        QCOMPARE(doc.undoSource(), SnapshotSource::Selection);
+        doc.TakeUndoSnapshot(); // as a press while it floats
         doc.BufferSelected.invert();
         doc.RenderView();
         QCOMPARE(doc.Buffer.GetPixel(10, 6), 0xFF00FF);
@@ -240,13 +242,18 @@ private slots:
         QCOMPARE(doc.Buffer.GetPixel(10, 6), 0x00FF00); // stamped again
         QCOMPARE(doc.Buffer.GetPixel(9, 6), coded(9, 6));
 
-        // Once the selection is gone, its snapshot has nothing to go back to.
+        // Dropped where it lay (no snapshot), moved in the snapshot: Undo floats it again
+        // where the snapshot has it, its marquee placed for the zoom of now.
         doc.SelectArea.Visible = false;
-        doc.Dirty = false;
-        const Surface before = doc.Buffer;
-        QVERIFY(!doc.ApplyUndo());
-        QVERIFY(sameImage(doc.Buffer, before));
-        QVERIFY(!doc.Dirty);
+        doc.BufferSelected.Left = 20;
+        doc.setZoomFactor(300);
+        QVERIFY(doc.ApplyUndo());
+        QVERIFY(doc.selectionShown());
+        QCOMPARE(doc.BufferSelected.rect(), QRect(10, 6, 5, 4));
+        QCOMPARE(doc.BufferSelected.GetPixel(0, 0), 0xFF00FF);
+        QCOMPARE(doc.SelectArea.rect(), QRect(30, 18, 15, 12));
+        QCOMPARE(QPoint(doc.SelectionLeft, doc.SelectionTop), QPoint(30, 18));
+        QCOMPARE(doc.Buffer.GetPixel(10, 6), 0xFF00FF);
     }
 };
 

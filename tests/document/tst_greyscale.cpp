@@ -65,7 +65,7 @@ private slots:
     {
         const int side = 4096;
         Surface surface(side, side);
-        const PixelRows rows(surface.image());
+        const PixelRows rows = surface.rowsForWriting();
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
                 rows.row(y)[x] = toQRgb(y * side + x);
@@ -110,7 +110,7 @@ private slots:
                 surface.SetPixelV(x, y, colourAt(x, y));
         MakeGreyscale(surface, scheme);
         std::vector<bool> levelMet(255);
-        const PixelRows rows(surface.image());
+        const PixelRows rows = surface.rowsForWriting();
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x) {
                 const int grey = GreyLevel(colourAt(x, y));

@@ -195,7 +195,9 @@ private slots:
                                 {19, 15}}));
         QCOMPARE(pixelsOf(pen.doc.Buffer, Yellow).size(), 90);
         QCOMPARE(pixelsOf(pen.doc.Buffer, White).size(), 900 - 100);
-        QCOMPARE(pen.doc.undoSource(), SnapshotSource::Selection);
+        QVERIFY(pen.doc.ApplyUndo());
+        QCOMPARE(pixelsOf(pen.doc.BufferSelected, Yellow).size(), 100);
+        QCOMPARE(pixelsOf(pen.doc.Buffer, Yellow).size(), 100);
     }
 
     // Coming back to the press pixel draws a segment into it, not a dot beside a gap.

@@ -217,6 +217,57 @@ private slots:
         QVERIFY(sameImage(s.doc.Buffer, expected));
     }
 
+    // Drag after drag, the selection travels by the whole image pixels the pointer crossed,
+    // wherever inside its canvas pixel each press falls, and its marquee stays on its pixels.
+    void repeatedDragsTravelByWholePixels_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("within"); // canvas pixels past a pixel's left and top edges
+        QTest::addColumn<int>("drags");
+
+        QTest::newRow("zoom 300, presses on pixel edges") << 300.0 << 0 << 2;
+        QTest::newRow("zoom 300, presses in the middle") << 300.0 << 1 << 2;
+        QTest::newRow("zoom 300, presses at the far side") << 300.0 << 2 << 2;
+        QTest::newRow("zoom 300, five drags") << 300.0 << 2 << 5;
+        QTest::newRow("zoom 200") << 200.0 << 1 << 3;
+        QTest::newRow("zoom 100") << 100.0 << 0 << 3;
+        QTest::newRow("zoom 700") << 700.0 << 5 << 3;
+    }
+
+    void repeatedDragsTravelByWholePixels()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, within);
+        QFETCH(int, drags);
+        const int k = int(zoom / 100);
+
+        Selecting s(QSize(160, 60), zoom);
+        s.drag(ToolSelectArea, {{20 * k + k / 2, 20 * k + k / 2}, {40 * k, 40 * k}});
+        QCOMPARE(s.doc.BufferSelected.rect(), QRect(20, 20, 20, 20));
+
+        // Each drag presses on the selection's pixel (30, 30) and goes 10 image pixels right.
+        for (int i = 0; i < drags; ++i) {
+            const QPoint press((30 + 10 * i) * k + within, 30 * k + within);
+            s.state.CurrentTool = ToolCursor;
+            s.mouse.MouseDown(Qt::LeftButton, press);
+            s.mouse.MouseMove(press + QPoint(5 * k, 0));
+            QCOMPARE(s.doc.BufferSelected.rect(), QRect(25 + 10 * i, 20, 20, 20));
+            QCOMPARE(s.doc.SelectArea.rect(), QRect((25 + 10 * i) * k, 20 * k, 20 * k, 20 * k));
+            s.mouse.MouseMove(press + QPoint(10 * k, 0));
+            s.mouse.MouseUp(Qt::LeftButton, press + QPoint(10 * k, 0));
+        }
+
+        const QRect settled(20 + 10 * drags, 20, 20, 20);
+        QCOMPARE(s.doc.BufferSelected.rect(), settled);
+        QCOMPARE(s.doc.SelectArea.rect(), QRect(settled.topLeft() * k, settled.size() * k));
+        QCOMPARE(QPoint(s.doc.SelectionLeft, s.doc.SelectionTop), settled.topLeft() * k);
+        QVERIFY(sameImage(s.doc.BufferSelected, codedBlock(QRect(20, 20, 20, 20))));
+        Surface expected = codedImage(160, 60);
+        expected.fillRect(QRect(20, 20, 20, 20), CodedBackground);
+        Surface::BitBlt(expected, settled.left(), settled.top(), 20, 20, codedImage(160, 60), 20, 20);
+        QVERIFY(sameImage(s.doc.Buffer, expected));
+    }
+
     // Each step puts back what the last one saved: a selection dragged off the edge keeps
     // all its pixels, and dragged home again leaves the image as it was before the lift.
     void cursorDragOffTheEdgeAndBack()
@@ -252,9 +303,9 @@ private slots:
     }
 
     // A new lift while a selection floats drops the old one where it was last shown and lifts
-    // from that image. The press's undo snapshot is of the old selection: it must not be
-    // swapped into the new one.
-    void newLiftDropsTheOldSelectionAndItsUndo()
+    // from that image. Undo goes back to the press: the old selection floats again where it
+    // lay; a second Undo brings the new one back, and a stroke into it undoes.
+    void newLiftDropsTheOldSelection()
     {
         Selecting s(QSize(40, 30), 100);
         s.drag(ToolSelectArea, {{2, 2}, {8, 6}});
@@ -269,12 +320,15 @@ private slots:
 
         const Surface image = s.doc.Buffer;
         const Surface selection = s.doc.BufferSelected;
-        QVERIFY(!s.doc.ApplyUndo());
+        QVERIFY(s.doc.ApplyUndo());
         QVERIFY(sameImage(s.doc.Buffer, image));
+        QCOMPARE(s.doc.BufferSelected.rect(), QRect(22, 12, 6, 4));
+        QVERIFY(sameImage(s.doc.BufferSelected, codedBlock(QRect(2, 2, 6, 4))));
+        QCOMPARE(s.doc.SelectArea.rect(), QRect(22, 12, 6, 4));
+        QVERIFY(s.doc.ApplyUndo());
         QVERIFY(sameImage(s.doc.BufferSelected, selection));
         QCOMPARE(s.doc.SelectArea.rect(), QRect(20, 10, 10, 10));
 
-        // A snapshot of the new selection still undoes.
         s.state.SelectorSettings[4].Value = 1;
         s.drag(ToolPen, {{22, 12}, {22, 12}});
         QCOMPARE(s.doc.BufferSelected.GetPixel(2, 2), 0);

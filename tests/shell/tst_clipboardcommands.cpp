@@ -1,4 +1,5 @@
 #include "CodedImage.h"
+#include "EditingShell.h"
 #include "FakePlatform.h"
 #include "MenuItems.h"
 #include "ShellFixture.h"
@@ -58,52 +59,14 @@ QImage filled(QImage image, const QRect& rect, ColorValue colour)
     return s.image();
 }
 
-// A document area with the file, edit, clipboard and selection commands and one open
-// document of a coded image.
-struct Shell {
-    FakePlatform fake;
-    AppState state;
-    QMainWindow main;
-    QMdiArea* area = new QMdiArea;
-    QWidget* focusTarget = new QWidget;
-    QImage clipBoardTemp;
-    std::unique_ptr<FileCommands> files;
-    std::unique_ptr<EditCommands> edit;
-    std::unique_ptr<ClipboardCommands> clipboard;
-    std::unique_ptr<SelectionCommands> selection;
-    frmPaint* paint = nullptr;
+// The editing shell with a 60 x 40 coded image, remembering it as it opened.
+struct Shell : EditingShell {
     QImage opened; // the document's image as it opened
 
-    explicit Shell(QSize image = QSize(60, 40))
+    explicit Shell(QSize image = QSize(60, 40)) : EditingShell(image, Background)
     {
-        auto* client = new QWidget;
-        area->setParent(client);
-        area->setGeometry(0, 0, 800, 600);
-        focusTarget->setParent(client);
-        main.setCentralWidget(client);
-        main.resize(800, 600);
-        main.show();
-        state.SelColor[1] = Background;
-        files = std::make_unique<FileCommands>(*area, state, fake.platform());
-        edit = std::make_unique<EditCommands>(*area);
-        clipboard = std::make_unique<ClipboardCommands>(*area, state, fake.platform(), *files, clipBoardTemp,
-                                                        *focusTarget);
-        selection = std::make_unique<SelectionCommands>(*area, state);
-        if (!image.isEmpty()) {
-            paint = files->createDocument(QStringLiteral("Coded"), codedImage(image.width(), image.height()),
-                                          QString());
+        if (paint)
             opened = doc().Buffer.image().copy();
-        }
-    }
-
-    Document& doc() { return paint->document(); }
-
-    // Zooms and scrolls the canvas; the test checks that the scroll took.
-    void view(double zoom, QPoint scroll)
-    {
-        doc().setZoomFactor(zoom);
-        doc().RealignZoom(-1, -1);
-        doc().scrollTo(scroll.x(), scroll.y());
     }
 
     // Puts a picture of the given size on the clipboard and pastes it; returns the picture.
@@ -115,13 +78,19 @@ struct Shell {
         return picture;
     }
 
-    // After a command that dropped the selection: the document is marked changed, and Undo
-    // brings back the image `seen`, with no selection shown.
-    void verifyChangedAndUndoneTo(const QImage& seen)
+    // After a command that cleared the selection and dropped it: the document is marked
+    // changed, Undo brings back the image `seen` with the selection floating over
+    // `selection` again, and a second Undo clears it again.
+    void verifyChangedAndUndoneTo(const QImage& seen, const QRect& selection)
     {
         QVERIFY(doc().Dirty);
+        const QImage cleared = doc().Buffer.image().copy();
         edit->Undo();
         QCOMPARE(doc().Buffer.image(), seen);
+        QVERIFY(doc().SelectArea.Visible);
+        QCOMPARE(doc().BufferSelected.rect(), selection);
+        edit->Undo();
+        QCOMPARE(doc().Buffer.image(), cleared);
         QVERIFY(!doc().SelectArea.Visible);
     }
 
@@ -201,14 +170,16 @@ private slots:
         QCOMPARE(shell.fake.clipboard.content, picture);
     }
 
-    // A selection floating before the paste stays in the image where it was; an undo
-    // snapshot of it is not swapped into the pasted one.
+    // A selection floating before the paste stays in the image where it was. Paste takes
+    // no snapshot: Undo goes back to the press that moved the old selection, which floats
+    // again where it was lifted, and the paste goes.
     void pasteWhileASelectionFloats()
     {
         Shell shell;
         Document& doc = shell.doc();
         shell.drag(ToolSelectArea, QPoint(20, 10), QPoint(30, 18));
-        shell.drag(ToolCursor, QPoint(22, 12), QPoint(42, 22)); // snapshots the selection
+        const QImage lifted = doc.BufferSelected.image().copy();
+        shell.drag(ToolCursor, QPoint(22, 12), QPoint(42, 22)); // snapshots before the move
         const QImage moved = doc.Buffer.image().copy();
         QCOMPARE(doc.BufferSelected.rect(), QRect(40, 20, 10, 8));
         const QImage picture = pastePicture(12, 6);
@@ -219,26 +190,32 @@ private slots:
         QCOMPARE(doc.Buffer.image(), stamped(moved, picture, QPoint(0, 0)));
 
         shell.edit->Undo();
-        QCOMPARE(doc.BufferSelected.image(), picture);
-        QCOMPARE(doc.Buffer.image(), stamped(moved, picture, QPoint(0, 0)));
+        QCOMPARE(doc.BufferSelected.rect(), QRect(20, 10, 10, 8));
+        QCOMPARE(doc.BufferSelected.image(), lifted);
+        QCOMPARE(doc.SelectArea.rect(), QRect(20, 10, 10, 8));
+        QCOMPARE(doc.Buffer.image(), shell.opened);
     }
 
-    // Paste takes no snapshot: Undo goes back to the one taken before it, a stroke on the
-    // image, and the pasted picture stays floating over the result.
+    // Paste takes no snapshot: Undo goes back to the one taken before it, at the stroke's
+    // press, so the stroke and the paste made after it go; a second Undo brings both back.
     void undoAfterPaste()
     {
         Shell shell;
         Document& doc = shell.doc();
         shell.state.SelectorSettings[4].Value = 1;
         shell.drag(ToolPen, QPoint(30, 30), QPoint(40, 30));
-        QVERIFY(doc.Buffer.image() != shell.opened);
+        const QImage stroked = doc.Buffer.image().copy();
+        QVERIFY(stroked != shell.opened);
         const QImage picture = shell.paste(QSize(10, 8));
 
         shell.edit->Undo();
+        QVERIFY(!doc.SelectArea.Visible);
+        QCOMPARE(doc.Buffer.image(), shell.opened);
 
+        shell.edit->Undo();
         QVERIFY(doc.SelectArea.Visible);
         QCOMPARE(doc.SelectArea.rect(), QRect(0, 0, 10, 8));
-        QCOMPARE(doc.Buffer.image(), stamped(shell.opened, picture, QPoint(0, 0)));
+        QCOMPARE(doc.Buffer.image(), stamped(stroked, picture, QPoint(0, 0)));
     }
 
     // Dragging a pasted picture away brings back the image under its first place.
@@ -271,7 +248,7 @@ private slots:
         QCOMPARE(shell.fake.clipboard.content, picture);
         QVERIFY(!doc.SelectArea.Visible);
         QCOMPARE(doc.Buffer.image(), filled(shell.opened, QRect(20, 10, 10, 8), Background));
-        shell.verifyChangedAndUndoneTo(seen);
+        shell.verifyChangedAndUndoneTo(seen, QRect(20, 10, 10, 8));
     }
 
     // Copy leaves the document as it was; the paste floats a second copy at the visible
@@ -447,7 +424,7 @@ private slots:
 
         QVERIFY(!doc.SelectArea.Visible);
         QCOMPARE(doc.Buffer.image(), filled(seen, rect, Red));
-        shell.verifyChangedAndUndoneTo(seen);
+        shell.verifyChangedAndUndoneTo(seen, rect);
     }
 
     // With no selection shown Cut, Copy and Clear Selection leave the clipboard, the image,

@@ -59,7 +59,7 @@ private slots:
         Document& doc = paint->document();
         if (!selection.isNull()) {
             Surface pixels = codedImage(selection.width(), selection.height());
-            pixels.image().invertPixels();
+            pixels.invert();
             doc.BufferSelected.setImage(pixels.image());
             doc.BufferSelected.Left = selection.left();
             doc.BufferSelected.Top = selection.top();

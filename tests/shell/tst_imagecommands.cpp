@@ -59,7 +59,7 @@ struct Shell : DocumentArea {
     void floatSelection(const QRect& rect)
     {
         Surface pixels = codedImage(rect.width(), rect.height());
-        pixels.image().invertPixels();
+        pixels.invert();
         doc().BufferSelected.setImage(pixels.image());
         doc().BufferSelected.Left = rect.left();
         doc().BufferSelected.Top = rect.top();

@@ -5,6 +5,7 @@
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
 #include "document/frmPaint.h"
+#include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/ImageSizeCommand.h"
 #include "shell/frmSize.h"
@@ -24,6 +25,7 @@ namespace {
 // A document area with one open document and the Image Attributes command.
 struct Shell : DocumentArea {
     std::unique_ptr<ImageSizeCommand> command = std::make_unique<ImageSizeCommand>(*area, fake.prompts);
+    EditCommands undo{*area};
     frmPaint* paint = nullptr;
 
     explicit Shell(QSize size) : paint(openCoded(size)) {}
@@ -137,8 +139,7 @@ private slots:
         doc.setZoomFactor(200);
         const QRect selection(10, 20, 30, 40);
         if (withSelection) {
-            doc.BufferSelected.setImage(QImage(selection.size(), QImage::Format_RGB32));
-            doc.BufferSelected.image().fill(Qt::green);
+            doc.BufferSelected.setImage(Surface(selection.width(), selection.height(), 0x00FF00).image());
             doc.BufferSelected.Left = selection.left();
             doc.BufferSelected.Top = selection.top();
             doc.SelectArea.Visible = true;
@@ -167,6 +168,63 @@ private slots:
         QCOMPARE(doc.BufferSelected.rect(), withSelection ? selection : doc.BufferSelected.rect());
         QCOMPARE(shell.paint->PaintArea->size(), size * 2 + QSize(2, 2));
         QVERIFY(doc.Dirty);
+    }
+
+    // A resize can be undone on its own: Undo brings back the size and the picture from just
+    // before it (the stroke drawn before it included, a floating selection floating again),
+    // a second Undo resizes again.
+    void undoTakesBackAResize_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("withSelection");
+        QTest::newRow("zoom 100") << 100.0 << false;
+        QTest::newRow("zoom 300, selection floating") << 300.0 << true;
+    }
+
+    void undoTakesBackAResize()
+    {
+        QFETCH(double, zoom);
+        QFETCH(bool, withSelection);
+        Shell shell(QSize(400, 300));
+        Document& doc = shell.doc();
+        doc.setZoomFactor(zoom);
+        doc.RealignZoom(0, 0);
+        const int k = doc.zoomScale();
+        const auto drag = [&](int tool, QPoint from, QPoint to) {
+            shell.state.CurrentTool = tool;
+            QTest::mousePress(shell.paint->PaintArea, Qt::LeftButton, {}, from * k + QPoint(1, 1));
+            QTest::mouseMove(shell.paint->PaintArea, to * k + QPoint(1, 1));
+            QTest::mouseRelease(shell.paint->PaintArea, Qt::LeftButton, {}, to * k + QPoint(1, 1));
+        };
+        shell.state.SelectorSettings[4].Value = 1;
+        drag(ToolPen, QPoint(10, 5), QPoint(100, 5));
+        if (withSelection)
+            drag(ToolSelectArea, QPoint(20, 20), QPoint(40, 30));
+        const QImage stroked = doc.Buffer.image().copy();
+        QCOMPARE(stroked.pixel(50, 5), qRgb(0, 0, 0));
+        const QRect selection = doc.BufferSelected.rect();
+
+        frmSize& dialog = shell.open();
+        dialog.txtWidth->setText(QStringLiteral("200"));
+        dialog.txtHeight->setText(QStringLiteral("150"));
+        shell.click("OK");
+        QCOMPARE(doc.Buffer.size(), QSize(200, 150));
+        const QImage resized = doc.Buffer.image().copy();
+
+        shell.undo.Undo();
+        QCOMPARE(doc.Buffer.size(), QSize(400, 300));
+        QVERIFY(doc.Buffer.image() == stroked);
+        QCOMPARE(shell.paint->PaintArea->size(), QSize(400, 300) * k + QSize(2, 2));
+        QCOMPARE(doc.selectionShown(), withSelection);
+        if (withSelection) {
+            QCOMPARE(doc.BufferSelected.rect(), selection);
+            QCOMPARE(doc.SelectArea.rect(), QRect(selection.topLeft() * k, selection.size() * k));
+        }
+
+        shell.undo.Undo();
+        QCOMPARE(doc.Buffer.size(), QSize(200, 150));
+        QVERIFY(doc.Buffer.image() == resized);
+        QCOMPARE(shell.paint->PaintArea->size(), QSize(200, 150) * k + QSize(2, 2));
     }
 
     // Sizes that are not whole numbers from 1 to 32000, or together more than 256 million

@@ -53,6 +53,7 @@ struct CodedCanvas {
         state.CurrentTool = tool;
         doc.Buffer.CurrentX = static_cast<float>(press.x());
         doc.Buffer.CurrentY = static_cast<float>(press.y());
+        doc.PressPixel = held.first();
         const double zoom = doc.GetZoomFactor();
         for (const QPoint& p : held)
             ApplyTool(doc, state, p.x(), p.y(), zoom, true, &feedback);

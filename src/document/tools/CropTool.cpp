@@ -31,11 +31,10 @@ void cropTo(Document& doc, const QRect& crop)
     PlacedSurface& scratch = doc.BufferSelected;
     if (!scratch.resize(crop.width(), crop.height()))
         return;
-    doc.TakeUndoSnapshot(SnapshotSource::Image);
+    doc.TakeUndoSnapshot();
     scratch.Left = crop.left();
     scratch.Top = crop.top();
     Surface::BitBlt(scratch, 0, 0, crop.width(), crop.height(), doc.Buffer, crop.left(), crop.top());
-    doc.selectionReplaced();
 
     if (!doc.Buffer.resize(crop.width(), crop.height()))
         return;

@@ -21,38 +21,29 @@ void saveUnder(Document& doc)
                     selected.Left, selected.Top);
 }
 
-// The selection goes to the marquee's place, in image pixels.
-void followMarquee(Document& doc, double zoom)
-{
-    const double toImage = 100.0 / zoom;
-    const int left = toInt32(doc.SelectArea.Left * toImage);
-    const int top = toInt32(doc.SelectArea.Top * toImage);
-    doc.BufferSelected.Left = doc.SelectedBack.Left = left;
-    doc.BufferSelected.Top = doc.SelectedBack.Top = top;
-}
-
 } // namespace
 
-// Drags a floating selection by the pointer's travel since the press, wherever the press
-// was; the release settles it where the marquee lies. Without a selection it does nothing.
+// Drags a floating selection by the whole image pixels the pointer crossed since the press,
+// wherever the press was, from the place it settled at before the press: any number of drags
+// at any zoom moves it by exactly the pixels the pointer crossed. The marquee shows on the
+// selection's pixels; the release settles them there. Without a selection it does nothing.
 void CursorTool(const ToolCall& call)
 {
     Document& doc = call.doc;
     if (!doc.selectionShown())
         return;
-    OverlayRect& marquee = doc.SelectArea;
-    if (call.ButtonHeld) {
-        // Travel from the press against the place settled before it, so rounding does not
-        // build up over a drag.
-        const double k = roundHalfEven(call.Zoom / 100.0);
-        marquee.Left = toInt32(static_cast<float>(call.X * k - (doc.Buffer.CurrentX * k - doc.SelectionLeft)));
-        marquee.Top = toInt32(static_cast<float>(call.Y * k - (doc.Buffer.CurrentY * k - doc.SelectionTop)));
-    } else {
-        doc.SelectionLeft = marquee.Left;
-        doc.SelectionTop = marquee.Top;
-    }
+    const double k = roundHalfEven(call.Zoom / 100.0);
+    const QPoint settled(toInt32(doc.SelectionLeft / k), toInt32(doc.SelectionTop / k));
+    const QPoint place = settled + QPoint(call.X, call.Y) - doc.PressPixel;
+
     putBack(doc);
-    followMarquee(doc, call.Zoom);
+    doc.BufferSelected.Left = doc.SelectedBack.Left = place.x();
+    doc.BufferSelected.Top = doc.SelectedBack.Top = place.y();
+    doc.fitMarqueeToSelection();
+    if (!call.ButtonHeld) {
+        doc.SelectionLeft = doc.SelectArea.Left;
+        doc.SelectionTop = doc.SelectArea.Top;
+    }
     saveUnder(doc);
     doc.RenderView();
 }

@@ -162,7 +162,7 @@ void paintGradient(const ToolCall& call)
     Surface& target = intoSelection ? static_cast<Surface&>(doc.BufferSelected) : doc.Buffer;
     const QPoint origin = intoSelection ? QPoint(doc.BufferSelected.Left, doc.BufferSelected.Top) : QPoint(0, 0);
     const std::vector<PenSegment> bands = layBands(call, angle, origin);
-    drawWideSegmentsByRows(PixelRows(target.image()), PenShape(target.DrawWidth()), bands);
+    drawWideSegmentsByRows(target.rowsForWriting(), PenShape(target.DrawWidth()), bands);
     if (!bands.empty()) {
         target.CurrentX = static_cast<float>(bands.back().x2);
         target.CurrentY = static_cast<float>(bands.back().y2);
