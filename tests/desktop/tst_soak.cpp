@@ -2,7 +2,8 @@
 // thousand user actions (tool letters, drags and clicks on the canvases, the bars, the
 // pop-ups and the colour controls, the menus and their shortcuts, New and Close, the
 // dialogs and message boxes answered at random), checking after each one that every open
-// document is still whole and nothing the user made was lost without being asked.
+// document is still whole, the bars show the program's state, nothing the user made was
+// lost without being asked, and Undo twice over gives back what it undid.
 //
 // TARNWICK_SOAK_SEED and TARNWICK_SOAK_STEPS run other seeds and longer runs, and
 // TARNWICK_SOAK_TRACE prints every action and, at the end, what the run reached. A failure,
@@ -49,6 +50,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <tuple>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -453,7 +455,8 @@ private:
             return chance(50) ? commandKey() : openMenu();
         const int documents = int(shell_.main->documentArea().subWindowList().size());
         switch (weighted({paint ? 24 : 0, paint ? 8 : 0, 10, 14, popupOpen ? 10 : 0, 12, 6, typing ? 6 : 0,
-                          paint ? 4 : 0, preferences ? 4 : 0, 1, 1, 3, 1, 3 * std::max(documents - 4, 0)})) {
+                          paint ? 4 : 0, preferences ? 4 : 0, 1, 1, 3, 1, paint && !typing ? 3 : 0,
+                          3 * std::max(documents - 4, 0)})) {
         case 0: return dragOnCanvas(*paint);
         case 1: return clickOnCanvas(*paint);
         case 2: return chooseTool();
@@ -468,6 +471,7 @@ private:
         case 11: return refuseExit();
         case 12: return turnWheel();
         case 13: return resizeMainWindow();
+        case 14: return undoTwice(*paint);
         default: return key(Qt::Key_W, Qt::ControlModifier); // fewer documents
         }
     }
@@ -637,6 +641,24 @@ private:
         QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         input([&] { QApplication::sendEvent(target, &wheel); });
+    }
+
+    // Undo undoes itself: twice over, the picture and the floating selection are as they were.
+    void undoTwice(frmPaint& paint)
+    {
+        const QPointer<frmPaint> alive(&paint);
+        const Document& doc = paint.document();
+        const auto state = [&doc] {
+            return std::tuple(doc.Buffer.image(), doc.selectionShown(),
+                              doc.selectionShown() ? doc.BufferSelected.image() : QImage(),
+                              doc.selectionShown() ? doc.BufferSelected.rect() : QRect());
+        };
+        const auto before = state();
+        key(Qt::Key_Z, Qt::ControlModifier);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        if (alive && state() != before)
+            actionFault_ = QStringLiteral("document \"%1\": undo twice over does not give back what it undid")
+                               .arg(paint.windowTitle());
     }
 
     // The user takes the main window out of its maximised state to some size, or back.
@@ -917,7 +939,7 @@ private:
         const QSize image = paint->document().Buffer.size();
         if (size->txtWidth->text() != QString::number(image.width())
             || size->txtHeight->text() != QString::number(image.height()))
-            dialogFault_ = QStringLiteral("Image Attributes opened showing %1 x %2 for a %3x%4 image")
+            actionFault_ = QStringLiteral("Image Attributes opened showing %1 x %2 for a %3x%4 image")
                                .arg(size->txtWidth->text(), size->txtHeight->text())
                                .arg(image.width())
                                .arg(image.height());
@@ -925,8 +947,8 @@ private:
 
     QString check()
     {
-        if (!dialogFault_.isEmpty())
-            return dialogFault_;
+        if (!actionFault_.isEmpty())
+            return actionFault_;
         frmMain& m = *shell_.main;
         if (!m.isVisible() || shell_.programEnds != 0)
             return QStringLiteral("the main window went away");
@@ -1073,7 +1095,7 @@ private:
     int nestedTicks_ = 0;
     QPointer<QWidget> currentDialog_;
     int dialogActions_ = 0;
-    QString dialogFault_;
+    QString actionFault_;
 };
 
 class TestSoak : public QObject {
