@@ -1,10 +1,14 @@
 #include "raster/SegmentRaster.h"
 
+#include "raster/RowTeam.h"
 #include "raster/WideSegmentRows.h"
 
 #include <algorithm>
 
 namespace {
+
+// Rows of a batch enough to be worth a thread of their own.
+constexpr int kRowsPerPart = 64;
 
 // One row painted so that each pixel takes the colour of the last span that covers it, while
 // the spans come last first: a pixel is painted by the first span that reaches it and never
@@ -143,6 +147,39 @@ std::vector<Chain> chainSegments(const std::vector<PenSegment>& segments, const 
     return chains;
 }
 
+// Row y painted with the active chains (in drawing order): each pixel takes the colour of the
+// last segment that covers it.
+void paintRow(const PixelRows& rows, int y, const std::vector<std::uint32_t>& active, const std::vector<Chain>& chains,
+              const std::vector<SegmentEdges>& edges, const std::vector<PenSegment>& segments)
+{
+    // The last chain first, and in a chain the last segment first.
+    LastSpanWins painter(rows.row(y), rows.width());
+    bool apart = false;
+    for (auto c = active.rbegin(); c != active.rend() && !apart; ++c) {
+        const Chain& chain = chains[*c];
+        if (y >= chain.joinedFirst && y <= chain.joinedLast) {
+            const RowBound::Fixed left = chain.left.at(y - chain.leftOrigin);
+            const RowBound::Fixed right = chain.right.at(y - chain.rightOrigin);
+            const std::int64_t lo = left.sure() ? left.ceil() : edges[chain.rightwards ? chain.first : chain.last].sidesLo(y);
+            const std::int64_t hi = right.sure() ? right.floor() : edges[chain.rightwards ? chain.last : chain.first].sidesHi(y);
+            apart = !painter.paint(lo, hi, chain.pixel);
+            continue;
+        }
+        for (std::uint32_t i = chain.last + 1; i-- > chain.first && !apart;)
+            if (y >= edges[i].shape().firstRow() && y <= edges[i].shape().lastRow())
+                apart = !painter.paint(edges[i].span(y), chain.pixel);
+    }
+    // A row whose spans did not join up is painted again, every span in order.
+    if (apart) {
+        std::int64_t lo = 0;
+        std::int64_t hi = 0;
+        for (const std::uint32_t c : active)
+            for (std::uint32_t i = chains[c].first; i <= chains[c].last; ++i)
+                if (y >= edges[i].shape().firstRow() && y <= edges[i].shape().lastRow() && edges[i].shape().span(y, lo, hi))
+                    rows.fillSpan(y, lo, hi, segments[i].pixel);
+    }
+}
+
 } // namespace
 
 void drawWideSegmentsByRows(const PixelRows& rows, const PenShape& pen, const std::vector<PenSegment>& segments)
@@ -163,45 +200,27 @@ void drawWideSegmentsByRows(const PixelRows& rows, const PenShape& pen, const st
     for (const Chain& chain : chains)
         ++stoppingAt[static_cast<size_t>(chain.bottom)];
 
-    // The chains that reach the current row, kept in their drawing order.
-    std::vector<std::uint32_t> active;
-    auto nextStarting = byTop.begin();
-    for (int y = 0; y < rows.height(); ++y) {
-        if (nextStarting != byTop.end() && chains[*nextStarting].top == y) {
-            const auto middle = static_cast<std::ptrdiff_t>(active.size());
-            for (; nextStarting != byTop.end() && chains[*nextStarting].top == y; ++nextStarting)
-                active.push_back(*nextStarting);
-            std::inplace_merge(active.begin(), active.begin() + middle, active.end());
-        }
-
-        // The last chain first, and in a chain the last segment first.
-        LastSpanWins painter(rows.row(y), rows.width());
-        bool apart = false;
-        for (auto c = active.rbegin(); c != active.rend() && !apart; ++c) {
-            const Chain& chain = chains[*c];
-            if (y >= chain.joinedFirst && y <= chain.joinedLast) {
-                const RowBound::Fixed left = chain.left.at(y - chain.leftOrigin);
-                const RowBound::Fixed right = chain.right.at(y - chain.rightOrigin);
-                const std::int64_t lo = left.sure() ? left.ceil() : edges[chain.rightwards ? chain.first : chain.last].sidesLo(y);
-                const std::int64_t hi = right.sure() ? right.floor() : edges[chain.rightwards ? chain.last : chain.first].sidesHi(y);
-                apart = !painter.paint(lo, hi, chain.pixel);
-                continue;
+    // Rows first..last, each painted on its own: the bands of rows are shared out among the
+    // cores, each band starting from the chains that reach its first row.
+    const auto paintRows = [&](int first, int last) {
+        // The chains that reach the current row, kept in their drawing order.
+        std::vector<std::uint32_t> active;
+        for (std::uint32_t c = 0; c < chains.size(); ++c)
+            if (chains[c].top < first && chains[c].bottom >= first)
+                active.push_back(c);
+        auto nextStarting = std::lower_bound(byTop.begin(), byTop.end(), first,
+                                             [&](std::uint32_t c, int row) { return chains[c].top < row; });
+        for (int y = first; y <= last; ++y) {
+            if (nextStarting != byTop.end() && chains[*nextStarting].top == y) {
+                const auto middle = static_cast<std::ptrdiff_t>(active.size());
+                for (; nextStarting != byTop.end() && chains[*nextStarting].top == y; ++nextStarting)
+                    active.push_back(*nextStarting);
+                std::inplace_merge(active.begin(), active.begin() + middle, active.end());
             }
-            for (std::uint32_t i = chain.last + 1; i-- > chain.first && !apart;)
-                if (y >= edges[i].shape().firstRow() && y <= edges[i].shape().lastRow())
-                    apart = !painter.paint(edges[i].span(y), chain.pixel);
+            paintRow(rows, y, active, chains, edges, segments);
+            if (stoppingAt[static_cast<size_t>(y)] > 0)
+                std::erase_if(active, [&](std::uint32_t c) { return chains[c].bottom <= y; });
         }
-        // A row whose spans did not join up is painted again, every span in order.
-        if (apart) {
-            std::int64_t lo = 0;
-            std::int64_t hi = 0;
-            for (const std::uint32_t c : active)
-                for (std::uint32_t i = chains[c].first; i <= chains[c].last; ++i)
-                    if (y >= edges[i].shape().firstRow() && y <= edges[i].shape().lastRow() && edges[i].shape().span(y, lo, hi))
-                        rows.fillSpan(y, lo, hi, segments[i].pixel);
-        }
-
-        if (stoppingAt[static_cast<size_t>(y)] > 0)
-            std::erase_if(active, [&](std::uint32_t c) { return chains[c].bottom <= y; });
-    }
+    };
+    RowTeam::shared().paintRows(0, rows.height() - 1, kRowsPerPart, paintRows);
 }

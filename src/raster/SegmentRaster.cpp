@@ -1,5 +1,6 @@
 #include "raster/SegmentRaster.h"
 
+#include "raster/RowTeam.h"
 #include "raster/WideSegmentRows.h"
 
 #include <algorithm>
@@ -7,6 +8,10 @@
 #include <utility>
 
 namespace {
+
+// Rows of a wide line enough to be worth a thread of their own: each costs about one load
+// from memory.
+constexpr int kRowsPerPart = 128;
 
 std::int64_t floorDiv(__int128 numerator, std::int64_t denominator)
 {
@@ -91,8 +96,11 @@ void drawWideSegment(const PixelRows& rows, const PenShape& pen, std::int64_t x1
                      std::int64_t x2, std::int64_t y2, std::uint32_t pixel)
 {
     const SegmentEdges edges(rows, pen, x1, y1, x2, y2);
-    for (int y = edges.shape().firstRow(); y <= edges.shape().lastRow(); ++y) {
-        const RowSpan span = edges.span(y);
-        rows.fillSpan(y, span.lo, span.hi, pixel);
-    }
+    // Each row's span is worked out on its own, so the rows can be shared out.
+    RowTeam::shared().paintRows(edges.shape().firstRow(), edges.shape().lastRow(), kRowsPerPart, [&](int from, int to) {
+        for (int y = from; y <= to; ++y) {
+            const RowSpan span = edges.span(y);
+            rows.fillSpan(y, span.lo, span.hi, pixel);
+        }
+    });
 }

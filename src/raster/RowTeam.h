@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+// A team of threads, one per core, that paints the rows of one drawing operation side by
+// side: a long line or a gradient spends its time waiting for rows that lie far apart in
+// memory to load, and the cores wait for theirs at the same time. The rows are split into
+// contiguous parts, each painted by one thread; a part must not write outside its rows.
+//
+// The caller paints the first part and takes back any part whose thread has not started it,
+// so a sleeping team never holds a drawing up. After a job the threads watch for the next one
+// for a short while, then sleep until woken. When the team is busy (a part asking for the
+// team, or another thread drawing), the rows are painted by the caller alone.
+class RowTeam {
+public:
+    // The team the drawing code shares, started on first use.
+    static RowTeam& shared();
+
+    explicit RowTeam(int threads);
+    ~RowTeam();
+    RowTeam(const RowTeam&) = delete;
+    RowTeam& operator=(const RowTeam&) = delete;
+
+    // Calls paint(from, to) for contiguous parts covering first..last, each of at least
+    // minRows rows (a single part when there are fewer), and returns when all are painted.
+    template <typename Paint>
+    void paintRows(int first, int last, int minRows, Paint&& paint)
+    {
+        using Target = std::remove_reference_t<Paint>;
+        run(first, last, minRows, [](void* target, int from, int to) { (*static_cast<Target*>(target))(from, to); },
+            const_cast<void*>(static_cast<const void*>(&paint)));
+    }
+
+    int threads() const { return static_cast<int>(parts_.size()); }
+
+private:
+    using Task = void (*)(void* target, int from, int to);
+    // A part of no job, that no thread takes.
+    static constexpr std::uint64_t kIdle = 2;
+
+    // One part of the job in hand. `state` holds the job's number and where the part stands,
+    // so that a thread that wakes late can never take a part of a later job for its own.
+    struct alignas(64) Part {
+        std::atomic<std::uint64_t> state{kIdle};
+        Task task = nullptr;
+        void* target = nullptr;
+        int from = 0;
+        int to = -1;
+    };
+
+    void run(int first, int last, int minRows, Task task, void* target);
+    void serve(int index);
+
+    std::vector<Part> parts_; // part 0 is the caller's
+    std::vector<std::thread> workers_;
+    std::atomic<bool> busy_{false};
+    std::uint64_t jobs_ = 0;
+    alignas(64) std::atomic<std::uint32_t> bell_{0};
+    std::atomic<bool> stopping_{false};
+};

@@ -1,0 +1,135 @@
+#include "raster/RowTeam.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// How many times each row of first..last was painted, and the parts as they came.
+struct Painted {
+    std::vector<std::atomic<int>> times;
+    std::vector<std::atomic<int>> partStarts; // per row: how many parts started there
+
+    explicit Painted(int rows) : times(static_cast<size_t>(rows)), partStarts(static_cast<size_t>(rows)) {}
+};
+
+// Paints rows first..last (of a picture of `rows` rows) through the team and checks that
+// every row of the range was painted exactly once, none outside it, and that the parts were
+// as many as the rows allow: at least minRows rows each, one per thread at most.
+void paintAndCheck(RowTeam& team, int rows, int first, int last, int minRows)
+{
+    Painted painted(rows);
+    std::atomic<int> parts{0};
+    std::atomic<int> shortest{rows + 1};
+    team.paintRows(first, last, minRows, [&](int from, int to) {
+        ++parts;
+        int length = to - from + 1;
+        int seen = shortest.load();
+        while (length < seen && !shortest.compare_exchange_weak(seen, length)) {
+        }
+        for (int y = from; y <= to; ++y)
+            ++painted.times[static_cast<size_t>(y)];
+    });
+    for (int y = 0; y < rows; ++y) {
+        const int expected = (y >= first && y <= last) ? 1 : 0;
+        QCOMPARE(painted.times[static_cast<size_t>(y)].load(), expected);
+    }
+    const int count = last - first + 1;
+    if (count <= 0) {
+        QCOMPARE(parts.load(), 0);
+        return;
+    }
+    const int wanted = std::clamp(count / minRows, 1, team.threads());
+    QCOMPARE(parts.load(), wanted);
+    if (wanted > 1)
+        QVERIFY(shortest.load() >= minRows);
+}
+
+} // namespace
+
+class RowTeamTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every row once, whatever the number of parts against the number of threads.
+    void paintsEveryRowOnce_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("minRows");
+        QTest::newRow("nothing") << 5 << 4 << 1;
+        QTest::newRow("one row") << 7 << 7 << 1;
+        QTest::newRow("fewer rows than a part") << 0 << 9 << 64;
+        QTest::newRow("two parts") << 0 << 129 << 64;
+        QTest::newRow("three parts, odd rows") << 3 << 200 << 64;
+        QTest::newRow("a part a thread") << 0 << 399 << 100;
+        QTest::newRow("more parts than threads") << 0 << 999 << 1;
+        QTest::newRow("a row a part") << 10 << 13 << 1;
+    }
+
+    void paintsEveryRowOnce()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, minRows);
+        RowTeam team(4);
+        // Many jobs one after the other, so that threads that wake late or not at all meet
+        // every kind of part their turn.
+        for (int round = 0; round < 300; ++round) {
+            paintAndCheck(team, 1000, first, last, minRows);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Jobs of all sizes in turn: a thread left without a part in one job never paints with a
+    // part of another.
+    void jobsOfChangingSize()
+    {
+        RowTeam team(6);
+        for (int round = 0; round < 2000; ++round) {
+            paintAndCheck(team, 700, 0, (round * 37) % 700, 100);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // A part that asks the team again, and two threads drawing at once: the rows are painted
+    // all the same, by the caller alone where the team is taken.
+    void busyTeam()
+    {
+        RowTeam team(4);
+        std::vector<std::atomic<int>> times(4000);
+        team.paintRows(0, 3, 1, [&](int from, int to) {
+            for (int part = from; part <= to; ++part)
+                team.paintRows(part * 1000, part * 1000 + 999, 10, [&](int a, int b) {
+                    for (int y = a; y <= b; ++y)
+                        ++times[static_cast<size_t>(y)];
+                });
+        });
+        for (const std::atomic<int>& t : times)
+            QCOMPARE(t.load(), 1);
+
+        std::vector<std::atomic<int>> left(5000);
+        std::vector<std::atomic<int>> right(5000);
+        const auto paintMany = [&](std::vector<std::atomic<int>>& rows) {
+            for (int round = 0; round < 200; ++round)
+                team.paintRows(0, 4999, 50, [&](int a, int b) {
+                    for (int y = a; y <= b; ++y)
+                        ++rows[static_cast<size_t>(y)];
+                });
+        };
+        std::thread other([&] { paintMany(right); });
+        paintMany(left);
+        other.join();
+        for (size_t y = 0; y < left.size(); ++y) {
+            QCOMPARE(left[y].load(), 200);
+            QCOMPARE(right[y].load(), 200);
+        }
+    }
+};
+
+QTEST_MAIN(RowTeamTest)
+#include "tst_rowteam.moc"
