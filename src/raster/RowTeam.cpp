@@ -55,12 +55,13 @@ RowTeam::~RowTeam()
         worker.join();
 }
 
-void RowTeam::run(int first, int last, int minRows, Task task, void* target)
+void RowTeam::run(int first, int last, Sharing sharing, Task task, void* target)
 {
     const std::int64_t rows = std::int64_t{last} - first + 1;
     if (rows <= 0)
         return;
-    const std::int64_t wanted = std::clamp<std::int64_t>(rows / std::max(minRows, 1), 1, threads());
+    const std::int64_t wanted =
+        rows < sharing.leastRows ? 1 : std::clamp<std::int64_t>(rows / std::max(sharing.rowsPerPart, 1), 1, threads());
     if (wanted == 1 || busy_.exchange(true, std::memory_order_acquire)) {
         task(target, first, last);
         return;

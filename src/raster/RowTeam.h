@@ -25,13 +25,20 @@ public:
     RowTeam(const RowTeam&) = delete;
     RowTeam& operator=(const RowTeam&) = delete;
 
-    // Calls paint(from, to) for contiguous parts covering first..last, each of at least
-    // minRows rows (a single part when there are fewer), and returns when all are painted.
+    // How a job's rows are shared out: not at all below `leastRows` rows, else in parts of
+    // at least `rowsPerPart` rows, one part a thread at most.
+    struct Sharing {
+        int leastRows;
+        int rowsPerPart;
+    };
+
+    // Calls paint(from, to) for contiguous parts covering first..last, as `sharing` says,
+    // and returns when all are painted.
     template <typename Paint>
-    void paintRows(int first, int last, int minRows, Paint&& paint)
+    void paintRows(int first, int last, Sharing sharing, Paint&& paint)
     {
         using Target = std::remove_reference_t<Paint>;
-        run(first, last, minRows, [](void* target, int from, int to) { (*static_cast<Target*>(target))(from, to); },
+        run(first, last, sharing, [](void* target, int from, int to) { (*static_cast<Target*>(target))(from, to); },
             const_cast<void*>(static_cast<const void*>(&paint)));
     }
 
@@ -52,7 +59,7 @@ private:
         int to = -1;
     };
 
-    void run(int first, int last, int minRows, Task task, void* target);
+    void run(int first, int last, Sharing sharing, Task task, void* target);
     void serve(int index);
 
     std::vector<Part> parts_; // part 0 is the caller's

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Rows of a batch enough to be worth a thread of their own.
-constexpr int kRowsPerPart = 64;
+// A batch paints every row of the picture: a tall picture's rows are worth sharing out.
+constexpr RowTeam::Sharing kBatchSharing{256, 64};
 
 // One row painted so that each pixel takes the colour of the last span that covers it, while
 // the spans come last first: a pixel is painted by the first span that reaches it and never
@@ -222,5 +222,5 @@ void drawWideSegmentsByRows(const PixelRows& rows, const PenShape& pen, const st
                 std::erase_if(active, [&](std::uint32_t c) { return chains[c].bottom <= y; });
         }
     };
-    RowTeam::shared().paintRows(0, rows.height() - 1, kRowsPerPart, paintRows);
+    RowTeam::shared().paintRows(0, rows.height() - 1, kBatchSharing, paintRows);
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-// Rows of a wide line enough to be worth a thread of their own: each costs about one load
-// from memory.
-constexpr int kRowsPerPart = 128;
+// A wide line's rows each cost about one load from memory: a long line's are worth sharing
+// out, in parts of a few dozen rows.
+constexpr RowTeam::Sharing kLineSharing{256, 32};
 
 std::int64_t floorDiv(__int128 numerator, std::int64_t denominator)
 {
@@ -97,7 +97,7 @@ void drawWideSegment(const PixelRows& rows, const PenShape& pen, std::int64_t x1
 {
     const SegmentEdges edges(rows, pen, x1, y1, x2, y2);
     // Each row's span is worked out on its own, so the rows can be shared out.
-    RowTeam::shared().paintRows(edges.shape().firstRow(), edges.shape().lastRow(), kRowsPerPart, [&](int from, int to) {
+    RowTeam::shared().paintRows(edges.shape().firstRow(), edges.shape().lastRow(), kLineSharing, [&](int from, int to) {
         for (int y = from; y <= to; ++y) {
             const RowSpan span = edges.span(y);
             rows.fillSpan(y, span.lo, span.hi, pixel);

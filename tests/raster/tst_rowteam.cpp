@@ -18,13 +18,13 @@ struct Painted {
 
 // Paints rows first..last (of a picture of `rows` rows) through the team and checks that
 // every row of the range was painted exactly once, none outside it, and that the parts were
-// as many as the rows allow: at least minRows rows each, one per thread at most.
-void paintAndCheck(RowTeam& team, int rows, int first, int last, int minRows)
+// as many as the sharing allows: at least rowsPerPart rows each, one per thread at most.
+void paintAndCheck(RowTeam& team, int rows, int first, int last, RowTeam::Sharing sharing)
 {
     Painted painted(rows);
     std::atomic<int> parts{0};
     std::atomic<int> shortest{rows + 1};
-    team.paintRows(first, last, minRows, [&](int from, int to) {
+    team.paintRows(first, last, sharing, [&](int from, int to) {
         ++parts;
         int length = to - from + 1;
         int seen = shortest.load();
@@ -42,10 +42,10 @@ void paintAndCheck(RowTeam& team, int rows, int first, int last, int minRows)
         QCOMPARE(parts.load(), 0);
         return;
     }
-    const int wanted = std::clamp(count / minRows, 1, team.threads());
+    const int wanted = count < sharing.leastRows ? 1 : std::clamp(count / sharing.rowsPerPart, 1, team.threads());
     QCOMPARE(parts.load(), wanted);
     if (wanted > 1)
-        QVERIFY(shortest.load() >= minRows);
+        QVERIFY(shortest.load() >= sharing.rowsPerPart);
 }
 
 } // namespace
@@ -58,27 +58,30 @@ private slots:
     {
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::addColumn<int>("minRows");
-        QTest::newRow("nothing") << 5 << 4 << 1;
-        QTest::newRow("one row") << 7 << 7 << 1;
-        QTest::newRow("fewer rows than a part") << 0 << 9 << 64;
-        QTest::newRow("two parts") << 0 << 129 << 64;
-        QTest::newRow("three parts, odd rows") << 3 << 200 << 64;
-        QTest::newRow("a part a thread") << 0 << 399 << 100;
-        QTest::newRow("more parts than threads") << 0 << 999 << 1;
-        QTest::newRow("a row a part") << 10 << 13 << 1;
+        QTest::addColumn<int>("leastRows");
+        QTest::addColumn<int>("rowsPerPart");
+        QTest::newRow("nothing") << 5 << 4 << 0 << 1;
+        QTest::newRow("one row") << 7 << 7 << 0 << 1;
+        QTest::newRow("fewer rows than a part") << 0 << 9 << 0 << 64;
+        QTest::newRow("fewer rows than worth sharing") << 0 << 199 << 200 << 10;
+        QTest::newRow("two parts") << 0 << 129 << 0 << 64;
+        QTest::newRow("three parts, odd rows") << 3 << 200 << 0 << 64;
+        QTest::newRow("a part a thread") << 0 << 399 << 400 << 100;
+        QTest::newRow("more parts than threads") << 0 << 999 << 0 << 1;
+        QTest::newRow("a row a part") << 10 << 13 << 0 << 1;
     }
 
     void paintsEveryRowOnce()
     {
         QFETCH(int, first);
         QFETCH(int, last);
-        QFETCH(int, minRows);
+        QFETCH(int, leastRows);
+        QFETCH(int, rowsPerPart);
         RowTeam team(4);
         // Many jobs one after the other, so that threads that wake late or not at all meet
         // every kind of part their turn.
         for (int round = 0; round < 300; ++round) {
-            paintAndCheck(team, 1000, first, last, minRows);
+            paintAndCheck(team, 1000, first, last, {leastRows, rowsPerPart});
             if (QTest::currentTestFailed())
                 return;
         }
@@ -90,7 +93,7 @@ private slots:
     {
         RowTeam team(6);
         for (int round = 0; round < 2000; ++round) {
-            paintAndCheck(team, 700, 0, (round * 37) % 700, 100);
+            paintAndCheck(team, 700, 0, (round * 37) % 700, {0, 100});
             if (QTest::currentTestFailed())
                 return;
         }
@@ -102,9 +105,9 @@ private slots:
     {
         RowTeam team(4);
         std::vector<std::atomic<int>> times(4000);
-        team.paintRows(0, 3, 1, [&](int from, int to) {
+        team.paintRows(0, 3, {0, 1}, [&](int from, int to) {
             for (int part = from; part <= to; ++part)
-                team.paintRows(part * 1000, part * 1000 + 999, 10, [&](int a, int b) {
+                team.paintRows(part * 1000, part * 1000 + 999, {0, 10}, [&](int a, int b) {
                     for (int y = a; y <= b; ++y)
                         ++times[static_cast<size_t>(y)];
                 });
@@ -116,7 +119,7 @@ private slots:
         std::vector<std::atomic<int>> right(5000);
         const auto paintMany = [&](std::vector<std::atomic<int>>& rows) {
             for (int round = 0; round < 200; ++round)
-                team.paintRows(0, 4999, 50, [&](int a, int b) {
+                team.paintRows(0, 4999, {0, 50}, [&](int a, int b) {
                     for (int y = a; y <= b; ++y)
                         ++rows[static_cast<size_t>(y)];
                 });
