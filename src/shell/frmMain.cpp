@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -185,6 +186,19 @@ void frmMain::buildProcessBg()
     processBar_ = new SurfaceWidget(processInside_, QStringLiteral("ProcessBar"), QRect(0, -4, 0, 21),
                                     SystemColor::ActiveTitle);
     processBar_->hide();
+}
+
+// The window passes the keyboard on to the active document, where it last was in it: a
+// dialog that gives the main window the focus as it closes leaves the keys with the image.
+void frmMain::focusInEvent(QFocusEvent* event)
+{
+    QMainWindow::focusInEvent(event);
+    QMdiSubWindow* window = activeDocument();
+    QWidget* document = window ? window->widget() : nullptr;
+    if (!document)
+        return;
+    QWidget* last = document->focusWidget();
+    (last && last->isVisible() ? last : document)->setFocus(event->reason());
 }
 
 QMdiSubWindow* frmMain::activeDocument() const
