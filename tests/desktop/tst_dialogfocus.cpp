@@ -7,14 +7,18 @@
 
 #include "colours/ColourPanel.h"
 #include "document/PaintCanvas.h"
+#include "document/TextInputEdit.h"
 #include "document/frmPaint.h"
 #include "raster/Surface.h"
 #include "shell/FileCommands.h"
 #include "shell/MainMenus.h"
+#include "options/ToolSelection.h"
+#include "options/frmControls.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -48,6 +52,31 @@ void open(frmMain& main, Dialog dialog)
     }
 }
 
+// The main window, maximised and active, with one new document.
+struct OneDocument {
+    OneDocument()
+    {
+        main.showMaximized();
+        if (!QTest::qWaitForWindowActive(&main))
+            qWarning("the main window did not become active");
+        main.files().createDocument(QStringLiteral("Untitled"), Surface(60, 40, 0xFFFFFF), QString());
+        document = qobject_cast<frmPaint*>(main.activeDocument()->widget());
+    }
+
+    ReadyShell shell;
+    frmMain& main = shell.window();
+    frmPaint* document = nullptr;
+};
+
+// Opens the dialog, waits for it to take the keyboard and closes it with the key.
+void openAndCloseByKey(frmMain& main, Dialog dialog, const QString& closingKey)
+{
+    open(main, dialog);
+    QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != &main);
+    DesktopInput::keys(closingKey);
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+}
+
 } // namespace
 
 class DialogFocusTest : public QObject {
@@ -69,25 +98,35 @@ private slots:
     {
         QFETCH(int, dialog);
         QFETCH(QString, closingKey);
-        ReadyShell shell;
-        frmMain& main = shell.window();
-        main.showMaximized();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.files().createDocument(QStringLiteral("Untitled"), Surface(60, 40, 0xFFFFFF), QString());
-        frmPaint* document = qobject_cast<frmPaint*>(main.activeDocument()->widget());
-        QTRY_VERIFY(document->PaintArea->hasFocus());
+        OneDocument one;
+        QTRY_VERIFY(one.document->PaintArea->hasFocus());
         // The keys work before the dialog.
         DesktopInput::keys(QStringLiteral("p"));
-        QTRY_COMPARE(shell.state.CurrentTool, int(ToolPen));
+        QTRY_COMPARE(one.shell.state.CurrentTool, int(ToolPen));
 
-        open(main, Dialog(dialog));
-        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != &main);
-        DesktopInput::keys(closingKey);
-        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        openAndCloseByKey(one.main, Dialog(dialog), closingKey);
 
         DesktopInput::keys(QStringLiteral("e"));
-        QTRY_COMPARE(shell.state.CurrentTool, int(ToolCircle));
-        QVERIFY(document->PaintArea->hasFocus());
+        QTRY_COMPARE(one.shell.state.CurrentTool, int(ToolCircle));
+        QVERIFY(one.document->PaintArea->hasFocus());
+    }
+
+    // Typing in the text tool's box goes on in the box after a dialog.
+    void typingGoesOnInTheTextBox()
+    {
+        OneDocument one;
+        one.main.selection().SelectTool(ToolText);
+        one.main.controls().LblFont().setText(QStringLiteral(" DejaVu Sans"));
+        QTest::mouseClick(one.document->PaintArea, Qt::LeftButton, {}, QPoint(10, 5));
+        QTRY_VERIFY(one.document->TextInput->hasFocus());
+        DesktopInput::keys(QStringLiteral("a"));
+        QTRY_COMPARE(one.document->TextInput->toPlainText(), QStringLiteral("a"));
+
+        openAndCloseByKey(one.main, Dialog::ImageAttributes, QStringLiteral("Escape"));
+
+        DesktopInput::keys(QStringLiteral("b"));
+        QTRY_COMPARE(one.document->TextInput->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(one.shell.state.CurrentTool, int(ToolText));
     }
 };
 
