@@ -82,4 +82,3 @@ QString QtFileDialogs::saveFile(const QString& title, const QList<FileFilter>& f
     // Overwriting is confirmed by default and no default suffix is set.
     return runDialog(QFileDialog::AcceptSave, title, filters, folder_);
 }
-

@@ -39,7 +39,7 @@ ProcessOutcome QtProcesses::runAndWait(const QString& program, const QStringList
     process.closeWriteChannel();
 
     running_ = &process;
-    group_ = process.processId();
+    const qint64 group = process.processId(); // kept: the id is gone once the program has ended
     stopping_ = false;
     // The windows keep being painted meanwhile; the loop sleeps until an event comes.
     QEventLoop loop;
@@ -48,9 +48,8 @@ ProcessOutcome QtProcesses::runAndWait(const QString& program, const QStringList
         loop.exec();
     const bool stopped = stopping_;
     if (stopped)
-        signalGroup(group_, SIGKILL); // whatever the program started and left behind
+        signalGroup(group, SIGKILL); // whatever the program started and left behind
     running_ = nullptr;
-    group_ = 0;
     stopping_ = false;
 
     if (stopped) {
@@ -70,8 +69,8 @@ void QtProcesses::stop()
     if (!running_ || running_->state() == QProcess::NotRunning || stopping_)
         return;
     stopping_ = true;
-    const qint64 group = group_;
     QProcess* process = running_.data();
+    const qint64 group = process->processId();
     signalGroup(group, SIGTERM);
     process->terminate(); // the program itself, should its group be missing
     // The timer goes with the process object, so it never fires for a later program.

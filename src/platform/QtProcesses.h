@@ -17,6 +17,5 @@ public:
 
 private:
     QPointer<QProcess> running_;
-    qint64 group_ = 0; // the running program's process group, 0 when none
     bool stopping_ = false;
 };

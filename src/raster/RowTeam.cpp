@@ -8,12 +8,6 @@
 
 namespace {
 
-// Where a part stands, in the low bits of its state; the job's number above them.
-constexpr std::uint64_t kWaiting = 0;
-constexpr std::uint64_t kTaken = 1;
-constexpr std::uint64_t kDone = 2;
-constexpr std::uint64_t kStandingMask = 3;
-
 // About a tenth of a millisecond of watching before a thread sleeps.
 constexpr int kWatchRounds = 4096;
 

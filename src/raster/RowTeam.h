@@ -46,13 +46,17 @@ public:
 
 private:
     using Task = void (*)(void* target, int from, int to);
-    // A part of no job, that no thread takes.
-    static constexpr std::uint64_t kIdle = 2;
+    // Where a part stands, in the low bits of its state; the job's number above them. Before
+    // the first job every part stands done, so no thread takes one.
+    static constexpr std::uint64_t kWaiting = 0;
+    static constexpr std::uint64_t kTaken = 1;
+    static constexpr std::uint64_t kDone = 2;
+    static constexpr std::uint64_t kStandingMask = 3;
 
     // One part of the job in hand. `state` holds the job's number and where the part stands,
     // so that a thread that wakes late can never take a part of a later job for its own.
     struct alignas(64) Part {
-        std::atomic<std::uint64_t> state{kIdle};
+        std::atomic<std::uint64_t> state{kDone};
         Task task = nullptr;
         void* target = nullptr;
         int from = 0;

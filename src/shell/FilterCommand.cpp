@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Filters");
-
 // What the target becomes: the result at its top left, clipped to the target's size,
 // on the target's background colour.
 QImage placedOn(const Surface& target, const QImage& result)
@@ -44,13 +42,13 @@ struct FilterRun {
 
 // Runs program on the picture file while the filter's progress shows and the main window
 // takes no input.
-FilterRun runFilter(frmMain& main, const QString& program, const QString& picturePath)
+FilterRun runFilter(frmMain& main, const QString& program, const QString& caption, const QString& picturePath)
 {
     FilterRun run;
     const QString name = QFileInfo(program).fileName();
     ProcessOutcome outcome;
     {
-        FilterProgress progress(main, FilterCaption(name));
+        FilterProgress progress(main, caption);
         outcome = main.platform().processes->runAndWait(program, {picturePath});
         run.closeWanted = progress.closeWanted();
     }
@@ -73,26 +71,26 @@ FilterRun runFilter(frmMain& main, const QString& program, const QString& pictur
 
 // Takes the filter's result from the picture file into the document window's edit
 // target, or tells why there is none.
-void takeResult(const FilterRun& ran, frmPaint* window, const QString& fileName, const QString& picturePath,
-                Prompts& prompts)
+void takeResult(const FilterRun& ran, frmPaint* window, const QString& fileName, const QString& caption,
+                const QString& picturePath, Prompts& prompts)
 {
     const QString unchanged = QStringLiteral("\nThe picture is unchanged.");
     if (ran.stopped) {
         // Closing the main window was what the user stopped it for: no word then.
         if (!ran.closeWanted)
-            prompts.showOkWarning(Title, QStringLiteral("The filter \"%1\" was stopped.").arg(FilterCaption(fileName))
+            prompts.showOkWarning(FiltersTitle, QStringLiteral("The filter \"%1\" was stopped.").arg(caption)
                                              + unchanged);
         return;
     }
     if (!window)
         return; // the document went away meanwhile
     if (!ran.failure.isEmpty()) {
-        prompts.showError(Title, ran.failure + unchanged);
+        prompts.showError(FiltersTitle, ran.failure + unchanged);
         return;
     }
     const LoadedPicture result = loadPicture(picturePath);
     if (!result.ok()) {
-        prompts.showError(Title, QStringLiteral("The filter program \"%1\" left no picture that can be read: %2")
+        prompts.showError(FiltersTitle, QStringLiteral("The filter program \"%1\" left no picture that can be read: %2")
                                          .arg(fileName, result.error) +
                                      unchanged);
         return;
@@ -121,25 +119,26 @@ void ApplyFilter(frmMain& main, const QString& fileName)
     const QString program =
         fileName.isEmpty() ? QString() : main.platform().programFolder->filePath(QStringLiteral("filters"), fileName);
     if (program.isEmpty() || !QFileInfo(program).isFile()) {
-        prompts.showError(Title, QStringLiteral("There is no filter program \"%1\" in the filters folder.").arg(fileName));
+        prompts.showError(FiltersTitle, QStringLiteral("There is no filter program \"%1\" in the filters folder.").arg(fileName));
         return;
     }
 
     // The folder and all the filter left in it go when it goes out of scope.
     const QTemporaryDir folder;
     if (!folder.isValid()) {
-        prompts.showError(Title, QStringLiteral("No temporary folder for the filter: %1").arg(folder.errorString()));
+        prompts.showError(FiltersTitle, QStringLiteral("No temporary folder for the filter: %1").arg(folder.errorString()));
         return;
     }
     const QString picturePath = folder.filePath(QStringLiteral("filter.bmp"));
     const QString written = saveBitmap(window->document().EditTarget().image(), picturePath);
     if (!written.isEmpty()) {
-        prompts.showError(Title, QStringLiteral("The picture could not be handed to the filter: %1").arg(written));
+        prompts.showError(FiltersTitle, QStringLiteral("The picture could not be handed to the filter: %1").arg(written));
         return;
     }
 
-    const FilterRun ran = runFilter(main, program, picturePath);
-    takeResult(ran, window, fileName, picturePath, prompts);
+    const QString caption = FilterCaption(fileName);
+    const FilterRun ran = runFilter(main, program, caption, picturePath);
+    takeResult(ran, window, fileName, caption, picturePath, prompts);
     // Once the run is over and told about, the main window's close goes ahead.
     if (ran.closeWanted)
         QTimer::singleShot(0, &main, [&main] { main.close(); });

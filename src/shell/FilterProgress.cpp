@@ -2,6 +2,7 @@
 
 #include "platform/Processes.h"
 #include "platform/Prompts.h"
+#include "shell/Filters.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -17,11 +18,10 @@ FilterProgress::FilterProgress(frmMain& main, const QString& caption)
       lblRunning(new QLabel(this)),
       cmdStop(new QPushButton(QStringLiteral("Stop"), this)),
       main_(main),
-      caption_(caption),
-      showTimer_(new QTimer(this))
+      caption_(caption)
 {
     setObjectName(QStringLiteral("FilterProgress"));
-    setWindowTitle(QStringLiteral("Filters"));
+    setWindowTitle(FiltersTitle);
     lblRunning->setObjectName(QStringLiteral("lblRunning"));
     lblRunning->setText(QStringLiteral("Running the filter \"%1\"...").arg(caption_));
     cmdStop->setObjectName(QStringLiteral("cmdStop"));
@@ -37,20 +37,16 @@ FilterProgress::FilterProgress(frmMain& main, const QString& caption)
     main_.beginLongOperation(this);
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    main_.setRunningFilter(this);
 
-    showTimer_->setSingleShot(true);
-    connect(showTimer_, &QTimer::timeout, this, [this] {
+    QTimer::singleShot(ShowDelayMs, this, [this] {
         show();
         raise();
         activateWindow();
     });
-    showTimer_->start(ShowDelayMs);
 }
 
 FilterProgress::~FilterProgress()
 {
-    main_.setRunningFilter(nullptr);
     QApplication::restoreOverrideCursor();
     qApp->removeEventFilter(this);
     main_.endLongOperation();
@@ -70,7 +66,7 @@ void FilterProgress::CloseRequested()
 {
     if (!stopping_) {
         const PromptAnswer answer = main_.platform().prompts->askYesNoWarning(
-            QStringLiteral("Filters"),
+            FiltersTitle,
             QStringLiteral("The filter \"%1\" is still running.\n\nStop it and close?").arg(caption_));
         if (answer != PromptAnswer::Yes)
             return;

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 class frmMain;
 
 // The way out of a filter that runs long. While it lives the main window takes no input
@@ -41,7 +40,6 @@ protected:
 private:
     frmMain& main_;
     const QString caption_;
-    QTimer* showTimer_;
     bool stopping_ = false;
     bool closeWanted_ = false;
 };

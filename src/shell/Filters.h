@@ -12,6 +12,9 @@ struct FilterProgram {
     QString caption;  // its Filters menu item
 };
 
+// The title of the filters' windows and messages.
+inline const QString FiltersTitle = QStringLiteral("Filters");
+
 // A filter program's caption: its file name's part before the first ".exe" (in any
 // letter case), first letter in upper case.
 QString FilterCaption(const QString& fileName);

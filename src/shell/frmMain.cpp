@@ -280,9 +280,10 @@ bool frmMain::isBlocked() const
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (runningFilter_) {
+    // A running filter asks first whether to stop it.
+    if (auto* filter = findChild<FilterProgress*>(QString(), Qt::FindDirectChildrenOnly)) {
         event->ignore();
-        runningFilter_->CloseRequested();
+        filter->CloseRequested();
         return;
     }
     if (isBlocked() || !closeDocuments()) {

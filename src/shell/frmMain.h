@@ -12,7 +12,6 @@ class ClipboardCommands;
 class ColourPanel;
 class EditCommands;
 class FileCommands;
-class FilterProgress;
 class GreyscaleCommands;
 class ImageCommands;
 class ImageSizeCommand;
@@ -99,8 +98,6 @@ public:
     // but for the input of `reachable` (the operation's own window, if it has one).
     void beginLongOperation(QWidget* reachable = nullptr);
     void endLongOperation();
-    // The filter that runs, if one does: closing the window asks it first.
-    void setRunningFilter(FilterProgress* filter) { runningFilter_ = filter; }
     // A modal dialog or a long operation is running.
     bool isBlocked() const;
 
@@ -163,7 +160,6 @@ private:
     QTimer* CmdTimer_ = nullptr;
     int longOperations_ = 0;
     std::unique_ptr<UserInputBlock> inputBlock_;
-    FilterProgress* runningFilter_ = nullptr;
     // Last, so that it goes first: the windows' own teardown must not reach it.
     std::unique_ptr<MenuStates> menuStates_;
 };
