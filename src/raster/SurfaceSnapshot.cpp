@@ -57,6 +57,11 @@ void SurfaceSnapshot::keepRows(int first, int last)
     const QImage& live = surface_.image_;
     if (kept_.isNull()) {
         kept_ = QImage(live.size(), live.format());
+        if (kept_.isNull()) {
+            // No memory for the rows: the drawing goes ahead without a snapshot to go back to.
+            forget();
+            return;
+        }
         kept_.setDotsPerMeterX(live.dotsPerMeterX());
         kept_.setDotsPerMeterY(live.dotsPerMeterY());
     }
@@ -73,6 +78,15 @@ void SurfaceSnapshot::keepRows(int first, int last)
         whole_ = true;
         rowKept_.clear();
     }
+}
+
+void SurfaceSnapshot::forget()
+{
+    kept_ = QImage();
+    rowKept_.clear();
+    rowsKept_ = 0;
+    whole_ = true;
+    taken_ = false;
 }
 
 void SurfaceSnapshot::exchange()

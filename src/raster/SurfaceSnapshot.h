@@ -37,6 +37,8 @@ private:
     void pictureAboutToChange();
 
     void keepRows(int first, int last);
+    // Keeps nothing, as before the first snapshot.
+    void forget();
 
     Surface& surface_;
     // The snapshot's rows marked in rowKept_; once every row is kept, its whole picture, of
