@@ -24,7 +24,7 @@ constexpr int kShortStrokeMoves = 10;
 // A document window over a big white picture, viewed from its middle.
 class PressedWindow {
 public:
-    explicit PressedWindow(int tool, double zoom = 100) : paint_(app_)
+    explicit PressedWindow(int tool, double zoom) : paint_(app_)
     {
         app_.CurrentTool = tool;
         app_.PenStyle = 0;

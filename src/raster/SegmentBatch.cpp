@@ -75,11 +75,17 @@ struct Chain {
     int top;    // the rows any segment of the chain reaches
     int bottom;
     // The left side of the segment the run starts with and the right side of the one it ends
-    // with, kept here for the rows where the spans join; row y at y - their shape's first row.
+    // with, copied here for the rows where the spans join (row y at y - their shape's first
+    // row): a row reads them for every chain it crosses, and the segments' own edges lie
+    // apart in memory.
     RowBound left;
     RowBound right;
     int leftOrigin = 0;
     int rightOrigin = 0;
+
+    // The segments whose spans bound the joined run on the left and on the right.
+    std::uint32_t leftEnd() const { return rightwards ? first : last; }
+    std::uint32_t rightEnd() const { return rightwards ? last : first; }
 };
 
 // In row y, segment b's span lies to the right of a's (or to the left), both spans run from
@@ -137,8 +143,8 @@ std::vector<Chain> chainSegments(const std::vector<PenSegment>& segments, const 
         chains.push_back({i, i, segments[i].pixel, true, 0, -1, shape.firstRow(), shape.lastRow(), {}, {}});
     }
     for (Chain& chain : chains) {
-        const SegmentEdges& leftEnd = edges[chain.rightwards ? chain.first : chain.last];
-        const SegmentEdges& rightEnd = edges[chain.rightwards ? chain.last : chain.first];
+        const SegmentEdges& leftEnd = edges[chain.leftEnd()];
+        const SegmentEdges& rightEnd = edges[chain.rightEnd()];
         chain.left = leftEnd.leftSideBound();
         chain.right = rightEnd.rightSideBound();
         chain.leftOrigin = leftEnd.shape().firstRow();
@@ -150,7 +156,7 @@ std::vector<Chain> chainSegments(const std::vector<PenSegment>& segments, const 
 // Row y painted with the active chains (in drawing order): each pixel takes the colour of the
 // last segment that covers it.
 void paintRow(const PixelRows& rows, int y, const std::vector<std::uint32_t>& active, const std::vector<Chain>& chains,
-              const std::vector<SegmentEdges>& edges, const std::vector<PenSegment>& segments)
+              const std::vector<SegmentEdges>& edges)
 {
     // The last chain first, and in a chain the last segment first.
     LastSpanWins painter(rows.row(y), rows.width());
@@ -160,24 +166,23 @@ void paintRow(const PixelRows& rows, int y, const std::vector<std::uint32_t>& ac
         if (y >= chain.joinedFirst && y <= chain.joinedLast) {
             const RowBound::Fixed left = chain.left.at(y - chain.leftOrigin);
             const RowBound::Fixed right = chain.right.at(y - chain.rightOrigin);
-            const std::int64_t lo = left.sure() ? left.ceil() : edges[chain.rightwards ? chain.first : chain.last].sidesLo(y);
-            const std::int64_t hi = right.sure() ? right.floor() : edges[chain.rightwards ? chain.last : chain.first].sidesHi(y);
+            const std::int64_t lo = left.sure() ? left.ceil() : edges[chain.leftEnd()].sidesLo(y);
+            const std::int64_t hi = right.sure() ? right.floor() : edges[chain.rightEnd()].sidesHi(y);
             apart = !painter.paint(lo, hi, chain.pixel);
             continue;
         }
         for (std::uint32_t i = chain.last + 1; i-- > chain.first && !apart;)
-            if (y >= edges[i].shape().firstRow() && y <= edges[i].shape().lastRow())
+            if (edges[i].reaches(y))
                 apart = !painter.paint(edges[i].span(y), chain.pixel);
     }
     // A row whose spans did not join up is painted again, every span in order.
-    if (apart) {
-        std::int64_t lo = 0;
-        std::int64_t hi = 0;
+    if (apart)
         for (const std::uint32_t c : active)
             for (std::uint32_t i = chains[c].first; i <= chains[c].last; ++i)
-                if (y >= edges[i].shape().firstRow() && y <= edges[i].shape().lastRow() && edges[i].shape().span(y, lo, hi))
-                    rows.fillSpan(y, lo, hi, segments[i].pixel);
-    }
+                if (edges[i].reaches(y)) {
+                    const RowSpan span = edges[i].span(y);
+                    rows.fillSpan(y, span.lo, span.hi, chains[c].pixel);
+                }
 }
 
 } // namespace
@@ -217,7 +222,7 @@ void drawWideSegmentsByRows(const PixelRows& rows, const PenShape& pen, const st
                     active.push_back(*nextStarting);
                 std::inplace_merge(active.begin(), active.begin() + middle, active.end());
             }
-            paintRow(rows, y, active, chains, edges, segments);
+            paintRow(rows, y, active, chains, edges);
             if (stoppingAt[static_cast<size_t>(y)] > 0)
                 std::erase_if(active, [&](std::uint32_t c) { return chains[c].bottom <= y; });
         }

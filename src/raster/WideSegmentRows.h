@@ -74,6 +74,8 @@ public:
                  std::int64_t y2);
 
     const WideSegmentRows& shape() const { return shape_; }
+    // Whether the pen reaches row y.
+    bool reaches(int y) const { return y >= shape_.firstRow() && y <= shape_.lastRow(); }
     // Row y's span (y from the shape's first row to its last), clipped to -1 .. the width.
     RowSpan span(int y) const;
 
