@@ -180,8 +180,8 @@ void Document::fitMarqueeToSelection()
     placeOverlay(SelectArea, BufferSelected.rect(), zoomScale());
 }
 
-// Every change of the selection's marquee ends with a repaint, so the view learns here
-// whether a selection still exists.
+// Marking, floating and dropping a selection report it themselves; a repaint reports it too,
+// for what changes the selection without them (Undo, which swaps it back).
 void Document::showCanvas()
 {
     if (layout_.canvasOuter != canvasOuterSize())
@@ -219,7 +219,7 @@ QRect OverlayRect::inImage(double zoom) const
     return QRect(toInt32(Left * toImage), toInt32(Top * toImage), toInt32(Width * toImage), toInt32(Height * toImage));
 }
 
-void Document::floatSelection(const OverlayRect& marquee, QPoint place, Surface pixels, Surface under)
+void Document::floatSelection(const OverlayRect& marquee, QPoint place, const Surface& pixels, const Surface& under)
 {
     SelectArea = marquee;
     SelectArea.Visible = true;

@@ -32,7 +32,7 @@ void CursorTool(const ToolCall& call)
     Document& doc = call.doc;
     if (!doc.selectionShown())
         return;
-    const double k = roundHalfEven(call.Zoom / 100.0);
+    const double k = doc.zoomScale();
     const QPoint settled(toInt32(doc.SelectionLeft / k), toInt32(doc.SelectionTop / k));
     const QPoint place = settled + QPoint(call.X, call.Y) - doc.PressPixel;
 

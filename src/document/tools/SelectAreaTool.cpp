@@ -4,8 +4,6 @@
 #include "document/tools/RubberBand.h"
 #include "document/tools/ToolCases.h"
 
-#include <utility>
-
 namespace {
 
 void deselect(Document& doc)
@@ -27,7 +25,7 @@ void lift(Document& doc, ColorValue background, double zoom)
         return;
     }
     Surface::BitBlt(pixels, 0, 0, place.width(), place.height(), doc.Buffer, place.left(), place.top());
-    doc.floatSelection(doc.SelectArea, place.topLeft(), std::move(pixels), std::move(under));
+    doc.floatSelection(doc.SelectArea, place.topLeft(), pixels, under);
 }
 
 } // namespace
