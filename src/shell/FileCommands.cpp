@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 const QString SaveDialogTitle = QStringLiteral("Save As...");
@@ -47,9 +49,8 @@ FileCommands::~FileCommands() = default;
 void FileCommands::setDocumentHooks(DocumentHooks hooks)
 {
     hooks_ = std::move(hooks);
-    for (QMdiSubWindow* window : area_.subWindowList())
-        if (auto* paint = qobject_cast<frmPaint*>(window->widget()))
-            hookUp(*paint);
+    for (frmPaint* paint : AllDocuments(area_))
+        hookUp(*paint);
 }
 
 void FileCommands::hookUp(frmPaint& paint) const
@@ -176,12 +177,24 @@ bool FileCommands::writeImage(const Document& document, const QString& path)
     return false;
 }
 
+// The document a question is about is the one the user sees: active and in front.
+void FileCommands::bringForward(frmPaint& window)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    if (!frame)
+        return;
+    if (frame->isMinimized())
+        frame->showNormal();
+    area_.setActiveSubWindow(frame);
+}
+
 bool FileCommands::ClosePrompt(frmPaint& window)
 {
     Document& document = window.document();
     if (!document.Dirty)
         return true;
 
+    bringForward(window);
     const PromptAnswer answer = platform_.prompts->askYesNoWarning(
         QStringLiteral("The image has been changed"),
         QStringLiteral("Save changes?\n\nDo you wish to save changes you have made to this image?"));
@@ -202,9 +215,11 @@ bool FileCommands::ClosePrompt(frmPaint& window)
     return closeAnyway == PromptAnswer::Yes;
 }
 
+// From the front window backwards, the order the user sees them in.
 bool CloseAllDocuments(QMdiArea& area)
 {
-    const QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::CreationOrder);
+    QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::StackingOrder);
+    std::reverse(windows.begin(), windows.end());
     for (QMdiSubWindow* window : windows) {
         const QPointer<QMdiSubWindow> alive(window);
         if (alive && !alive->close())

@@ -56,6 +56,8 @@ private:
     bool saveUnderNewPath(Document& document);
     // Writes the image as a bitmap; on failure tells the user why and returns false.
     bool writeImage(const Document& document, const QString& path);
+    // Makes the document's window active and shows it in front.
+    void bringForward(frmPaint& window);
 
     QMdiArea& area_;
     AppState& state_;
@@ -67,6 +69,7 @@ private:
     frmNew* newDialog_ = nullptr; // owned by the main window
 };
 
-// Closes the document windows one after another, each with its close prompt; stops at
+// Closes the document windows one after another, from the front one backwards, each with
+// its close prompt (which brings its document forward first); stops at
 // the first one that refuses and returns false, leaving it and the rest open.
 bool CloseAllDocuments(QMdiArea& area);

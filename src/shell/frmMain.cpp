@@ -70,6 +70,8 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     documentArea_ = new QMdiArea(client_);
     documentArea_->setObjectName(QStringLiteral("MDIClient"));
     documentArea_->setBackground(toQColor(SystemColor::AppWorkspace));
+    // A closed document hands over to the one the user had active before it.
+    documentArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
 
     buildBars();
     buildCoordsInfo();
@@ -92,6 +94,7 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     controls_ = new frmControls(state_, *platform_.pointer, *selector_, *fonts_, *fontStyle_, *leftBar_, this);
     selection_ = std::make_unique<ToolSelection>(state_, *tools_, *controls_, *topBar_, *coordsInfo_);
     selection_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
+    selection_->setDocuments([this] { return AllDocuments(*documentArea_); });
     selector_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
     fonts_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });
     fontStyle_->setActiveDocument([this] { return ActiveDocument(*documentArea_); });

@@ -518,20 +518,20 @@ private slots:
     void shutdownStopsAtTheFirstRefusal()
     {
         Shell shell;
-        frmPaint* first = shell.document(patternImage(8, 8));
-        frmPaint* second = shell.document(patternImage(9, 9));
-        first->document().Dirty = true;
-        second->document().Dirty = true;
-        QPointer<frmPaint> firstAlive(first);
+        frmPaint* behind = shell.document(patternImage(8, 8));
+        frmPaint* front = shell.document(patternImage(9, 9));
+        behind->document().Dirty = true;
+        front->document().Dirty = true;
+        QPointer<frmPaint> frontAlive(front);
 
-        // First: discard. Second: save, cancel the dialog, do not close anyway.
+        // The front one: discard. The one behind: save, cancel the dialog, do not close anyway.
         shell.fake.prompts.answers = {PromptAnswer::No, PromptAnswer::Yes, PromptAnswer::No};
         shell.fake.fileDialogs.answers << QString();
         QVERIFY(!CloseAllDocuments(*shell.area));
         QCOMPARE(shell.openDocuments(), 1);
-        QVERIFY(!firstAlive);
-        QCOMPARE(ActiveDocument(*shell.area), second);
-        QVERIFY(second->document().Dirty);
+        QVERIFY(!frontAlive);
+        QCOMPARE(ActiveDocument(*shell.area), behind);
+        QVERIFY(behind->document().Dirty);
         QCOMPARE(shell.fake.prompts.calls.size(), 3);
 
         shell.fake.prompts.answers = {PromptAnswer::No};

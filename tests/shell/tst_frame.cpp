@@ -192,17 +192,18 @@ private slots:
     void closingStopsAtTheFirstRefusingDocument()
     {
         frmMain& main = *shell_->main;
-        Document* first = addDocument(false);
-        Document* second = addDocument(true);
-        Document* third = addDocument(false);
-        QPointer<Document> firstAlive(first);
+        // The newest is in front: the documents close from it backwards.
+        Document* back = addDocument(false);
+        Document* middle = addDocument(true);
+        Document* front = addDocument(false);
+        QPointer<Document> frontAlive(front);
 
         QVERIFY(!main.close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QVERIFY(firstAlive.isNull());
-        QCOMPARE(second->closeRequests, 1);
-        QCOMPARE(third->closeRequests, 0);
+        QVERIFY(frontAlive.isNull());
+        QCOMPARE(middle->closeRequests, 1);
+        QCOMPARE(back->closeRequests, 0);
         QCOMPARE(main.documentArea().subWindowList().size(), 2);
         QVERIFY(main.isVisible());
         QCOMPARE(shell_->programEnds, 0);

@@ -9,6 +9,8 @@
 PromptAnswer FakePrompts::answer(Kind kind, const QString& title, const QString& text)
 {
     calls.append({kind, title, text});
+    if (shown)
+        shown(calls.last());
     if (real)
         return kind == Kind::YesNoWarning ? real->askYesNoWarning(title, text) : real->askYesNoError(title, text);
     if (answers.isEmpty())
@@ -29,11 +31,15 @@ PromptAnswer FakePrompts::askYesNoError(const QString& title, const QString& tex
 void FakePrompts::showOkWarning(const QString& title, const QString& text)
 {
     calls.append({Kind::OkWarning, title, text});
+    if (shown)
+        shown(calls.last());
 }
 
 void FakePrompts::showError(const QString& title, const QString& text)
 {
     calls.append({Kind::Error, title, text});
+    if (shown)
+        shown(calls.last());
 }
 
 QString FakeFileDialogs::answer(bool save, const QString& title, const QList<FileFilter>& filters)

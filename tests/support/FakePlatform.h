@@ -36,6 +36,7 @@ public:
     QList<PromptAnswer> answers; // for the Yes/No questions, first answer first
     QList<Call> calls;           // every prompt shown, in order
     Prompts* real = nullptr;     // when set, the Yes/No questions go to it (real message boxes)
+    std::function<void(const Call&)> shown; // runs as each prompt shows, before it is answered
 
     PromptAnswer askYesNoWarning(const QString& title, const QString& text) override;
     PromptAnswer askYesNoError(const QString& title, const QString& text) override;
