@@ -4,6 +4,7 @@
 #include "document/Document.h"
 #include "raster/ColorValue.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -29,10 +30,31 @@ void PaintCanvas::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void PaintCanvas::setHeld(Qt::MouseButtons held)
+{
+    if ((held == Qt::NoButton) != (heldButtons_ == Qt::NoButton)) {
+        if (held == Qt::NoButton)
+            qApp->removeEventFilter(this);
+        else
+            qApp->installEventFilter(this);
+    }
+    heldButtons_ = held;
+}
+
 void PaintCanvas::loseMouse()
 {
-    heldButtons_ = Qt::NoButton;
+    setHeld(Qt::NoButton);
     emit mouseLost();
+}
+
+void PaintCanvas::letGoUnless(Qt::MouseButtons down)
+{
+    if (holds(Qt::LeftButton) && !down.testFlag(Qt::LeftButton)) {
+        setHeld(heldButtons_ & down);
+        emit mouseLost();
+        return;
+    }
+    setHeld(heldButtons_ & down);
 }
 
 bool PaintCanvas::event(QEvent* event)
@@ -49,18 +71,28 @@ bool PaintCanvas::event(QEvent* event)
     return QWidget::event(event);
 }
 
+bool PaintCanvas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->windowType() == Qt::Popup)
+            loseMouse();
+    }
+    return false;
+}
+
 void PaintCanvas::mousePressEvent(QMouseEvent* event)
 {
-    heldButtons_ |= event->button();
+    setHeld(heldButtons_ | event->button());
 }
 
 // A button that is up by now came up where the canvas could not see it.
 void PaintCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    heldButtons_ &= event->buttons();
+    setHeld(heldButtons_ & event->buttons());
 }
 
 void PaintCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    heldButtons_ &= ~Qt::MouseButtons(event->button());
+    setHeld(heldButtons_ & ~Qt::MouseButtons(event->button()));
 }

@@ -25,20 +25,28 @@ public:
     bool holds(Qt::MouseButton button) const { return heldButtons_.testFlag(button); }
 
     // The canvas will not see the release of what is held: a window blocks or deactivates
-    // its window, it hides, or its window closes. Whatever is held counts as let go.
+    // its window, a pop-up opens, it hides, or its window closes. Whatever is held counts
+    // as let go.
     void loseMouse();
+    // Buttons held on the canvas that are not among `down` came up where the canvas could
+    // not see it; when the left one is among them, the canvas loses the mouse.
+    void letGoUnless(Qt::MouseButtons down);
 
 signals:
     void mouseLost();
 
 protected:
     bool event(QEvent* event) override;
+    // While a button is held: a pop-up opening anywhere takes the mouse, and the release.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void setHeld(Qt::MouseButtons held);
+
     const Document& document_;
     Qt::MouseButtons heldButtons_ = Qt::NoButton;
 };

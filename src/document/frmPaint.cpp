@@ -130,9 +130,11 @@ void frmPaint::keyPressEvent(QKeyEvent* event)
 }
 
 // Letters choose tools, except while the text tool types, while Ctrl, Alt or Meta is
-// held, and while a mouse button is held on the canvas.
+// held, and while a mouse button is held on the canvas. A drag whose button is up by now
+// ended where the canvas could not see it: it ends here.
 bool frmPaint::selectToolForKey(const QKeyEvent& event)
 {
+    PaintArea->letGoUnless(QGuiApplication::mouseButtons());
     if (state_.CurrentTool == ToolText)
         return false;
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

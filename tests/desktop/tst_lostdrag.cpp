@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -72,7 +73,9 @@ private slots:
 
     void cleanup()
     {
-        DesktopInput::releaseLeft(); // never leave the button down for the next test
+        // Never leave a button down for the next test.
+        DesktopInput::releaseLeft();
+        DesktopInput::release(Qt::RightButton);
         shell_.reset();
     }
 
@@ -133,6 +136,42 @@ private slots:
         DesktopInput::releaseLeft();
         QTRY_VERIFY(!doc().MouseIsDown);
         QCOMPARE(doc().Undo(), stroke);
+    }
+
+    void dragEndsWhenAPopUpTakesTheRelease_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("a stroke with the left button") << Qt::LeftButton;
+        QTest::newRow("the right button") << Qt::RightButton;
+    }
+
+    // A pop-up menu that opens over the canvas in the middle of a drag takes the release: the
+    // drag ends as the menu opens, and once it has gone a letter chooses a tool at once,
+    // before the pointer moves over the canvas again.
+    void dragEndsWhenAPopUpTakesTheRelease()
+    {
+        QFETCH(Qt::MouseButton, button);
+        PaintCanvas& canvas = *paint_->PaintArea;
+        QVERIFY(moveOver({20, 20}));
+        DesktopInput::press(button);
+        QTRY_VERIFY(canvas.holds(button));
+        QVERIFY(moveOver({120, 60}));
+        const QImage stroke = doc().Buffer.image();
+
+        QMenu menu;
+        menu.addAction(QStringLiteral("Item"));
+        menu.popup(onScreen({110, 50}));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTRY_VERIFY(!canvas.buttonHeld());
+        QVERIFY(!doc().MouseIsDown);
+        QCOMPARE(doc().Buffer.image(), stroke);
+
+        DesktopInput::release(button);
+        DesktopInput::keys(QStringLiteral("Escape"));
+        QTRY_VERIFY(!menu.isVisible());
+        DesktopInput::keys(QStringLiteral("b"));
+        QTRY_COMPARE(shell_->state.CurrentTool, int(ToolRectangle));
+        QCOMPARE(doc().Buffer.image(), stroke);
     }
 
     // Ctrl+W in the middle of a stroke on an unchanged document asks first, as for a changed

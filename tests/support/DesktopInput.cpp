@@ -24,14 +24,38 @@ void moveTo(QPoint global)
     xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
 }
 
+namespace {
+
+QString xButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return QStringLiteral("1");
+    case Qt::MiddleButton: return QStringLiteral("2");
+    case Qt::RightButton: return QStringLiteral("3");
+    default: qFatal("DesktopInput: no X button for Qt button %d", int(button));
+    }
+}
+
+} // namespace
+
+void press(Qt::MouseButton button)
+{
+    xdotool({QStringLiteral("mousedown"), xButton(button)});
+}
+
+void release(Qt::MouseButton button)
+{
+    xdotool({QStringLiteral("mouseup"), xButton(button)});
+}
+
 void pressLeft()
 {
-    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    press(Qt::LeftButton);
 }
 
 void releaseLeft()
 {
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    release(Qt::LeftButton);
 }
 
 void keys(const QString& names)

@@ -7,6 +7,7 @@
 // with a message.
 
 #include <QPoint>
+#include <Qt>
 #include <QString>
 
 class QWidget;
@@ -14,6 +15,8 @@ class QWidget;
 namespace DesktopInput {
 
 void moveTo(QPoint global);
+void press(Qt::MouseButton button);
+void release(Qt::MouseButton button);
 void pressLeft();
 void releaseLeft();
 // Keys as xdotool names them, pressed and released in turn: "ctrl+n", "Escape", "b".
