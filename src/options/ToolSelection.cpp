@@ -23,6 +23,11 @@ void ToolSelection::setActiveDocument(std::function<frmPaint*()> activeDocument)
     activeDocument_ = std::move(activeDocument);
 }
 
+void ToolSelection::setDocuments(std::function<QList<frmPaint*>()> documents)
+{
+    documents_ = std::move(documents);
+}
+
 void ToolSelection::connectButtons()
 {
     auto onClick = [](PictureButton& button, auto select) {
@@ -60,9 +65,10 @@ void ToolSelection::SelectTool(int Index)
             paint->PaintArea->unsetCursor();
     }
     const int x = coordsInfoLeft();
-    // Only the text tool keeps what is typed in the text box.
-    if (paint && state_.CurrentTool != ToolText)
-        CancelText(paint->document());
+    // Only the text tool keeps what is typed in the text boxes.
+    if (state_.CurrentTool != ToolText && documents_)
+        for (frmPaint* document : documents_())
+            CancelText(document->document());
     coordsInfo_.move(x, coordsInfo_.y());
     controls_.UnClickButton();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
 struct AppState;
@@ -10,7 +12,7 @@ class frmPaint;
 
 // Selecting the current tool and the three style choices: the choice and the group's
 // pressed flag in AppState, the buttons' looks, the shown option bar, the place of the
-// pointer read-out and what the tool change does to the active document. Clicks on the
+// pointer read-out and what the tool change does to the documents. Clicks on the
 // tool and style buttons come here.
 class ToolSelection {
 public:
@@ -19,6 +21,8 @@ public:
     // The document a tool change reaches: the main window's active document, or null
     // when none is open.
     void setActiveDocument(std::function<frmPaint*()> activeDocument);
+    // Every open document, which a tool change reaches as well.
+    void setDocuments(std::function<QList<frmPaint*>()> documents);
 
     void SelectTool(int Index);
     void SelectShapeStyle(int Index);
@@ -39,4 +43,5 @@ private:
     QWidget& topBar_;
     QWidget& coordsInfo_;
     std::function<frmPaint*()> activeDocument_;
+    std::function<QList<frmPaint*>()> documents_;
 };

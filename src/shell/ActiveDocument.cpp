@@ -10,3 +10,12 @@ frmPaint* ActiveDocument(const QMdiArea& area)
     const QMdiSubWindow* window = area.currentSubWindow();
     return window ? qobject_cast<frmPaint*>(window->widget()) : nullptr;
 }
+
+QList<frmPaint*> AllDocuments(const QMdiArea& area)
+{
+    QList<frmPaint*> documents;
+    for (const QMdiSubWindow* window : area.subWindowList(QMdiArea::CreationOrder))
+        if (auto* paint = qobject_cast<frmPaint*>(window->widget()))
+            documents << paint;
+    return documents;
+}

@@ -191,14 +191,23 @@ private slots:
         QCOMPARE(paint.TextInput->isHidden(), !keepsText);
     }
 
-    void selectToolReachesOnlyTheActiveDocument()
+    // The pointer changes on the active document at once, on the others as it next moves on
+    // them; the text box of every document goes, shown or not.
+    void selectToolReachesEveryTextBox()
     {
         frmPaint& first = openDocument(*shell_);
         frmPaint& second = openDocument(*shell_);
         QCOMPARE(main().activeDocument()->widget(), &second);
-        first.TextInput->setPlainText(QStringLiteral("kept"));
+        selection().SelectTool(ToolText);
+        for (frmPaint* paint : {&first, &second}) {
+            paint->TextInput->setPlainText(QStringLiteral("typed"));
+            paint->TextInput->show();
+        }
         selection().SelectTool(6);
-        QCOMPARE(first.TextInput->toPlainText(), QStringLiteral("kept"));
+        for (frmPaint* paint : {&first, &second}) {
+            QCOMPARE(paint->TextInput->toPlainText(), QString());
+            QVERIFY(paint->TextInput->isHidden());
+        }
         QVERIFY(!first.PaintArea->testAttribute(Qt::WA_SetCursor));
         QCOMPARE(second.PaintArea->cursor().hotSpot(), QPoint(0, 15));
     }
