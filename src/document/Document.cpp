@@ -219,9 +219,8 @@ QRect OverlayRect::inImage(double zoom) const
     return QRect(toInt32(Left * toImage), toInt32(Top * toImage), toInt32(Width * toImage), toInt32(Height * toImage));
 }
 
-void Document::floatSelection(const OverlayRect& marquee, QPoint place, const Surface& pixels, const Surface& under)
+void Document::floatSelection(QPoint place, const Surface& pixels, const Surface& under)
 {
-    SelectArea = marquee;
     SelectArea.Visible = true;
     BufferSelected.setImage(pixels.image());
     BufferSelected.Left = place.x();
@@ -230,8 +229,9 @@ void Document::floatSelection(const OverlayRect& marquee, QPoint place, const Su
     SelectedBack.BackColor = under.BackColor;
     SelectedBack.Left = place.x();
     SelectedBack.Top = place.y();
-    SelectionLeft = marquee.Left;
-    SelectionTop = marquee.Top;
+    fitMarqueeToSelection();
+    SelectionLeft = SelectArea.Left;
+    SelectionTop = SelectArea.Top;
     markingSelection_ = false;
     reportSelection();
 }

@@ -145,10 +145,10 @@ public:
     // The surface that image commands work on: the floating selection while it is shown,
     // else the image.
     Surface& EditTarget();
-    // A new floating selection: the marquee shows at `marquee`, `pixels` float at `place`
-    // in the image, and `under` is what the image gets back where they move away from.
-    // The image itself is not touched and nothing is repainted; a marking ends.
-    void floatSelection(const OverlayRect& marquee, QPoint place, const Surface& pixels, const Surface& under);
+    // A new floating selection: `pixels` float at `place` in the image with the marquee on
+    // them, and `under` is what the image gets back where they move away from. The image
+    // itself is not touched and nothing is repainted; a marking ends.
+    void floatSelection(QPoint place, const Surface& pixels, const Surface& under);
     // The selection marquee goes where the selection's pixels are, at the present zoom.
     void fitMarqueeToSelection();
 

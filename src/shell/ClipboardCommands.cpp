@@ -114,7 +114,7 @@ void ClipboardCommands::Paste()
     Surface::BitBlt(pasted, 0, 0, place.width(), place.height(), picture, 0, 0);
     Surface::BitBlt(under, 0, 0, place.width(), place.height(), doc.Buffer, place.left(), place.top());
 
-    doc.floatSelection(marquee, place.topLeft(), pasted, under);
+    doc.floatSelection(place.topLeft(), pasted, under);
     doc.Dirty = true;
     doc.RenderView();
 }

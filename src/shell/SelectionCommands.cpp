@@ -39,7 +39,7 @@ void SelectionCommands::SelectAll()
         return; // no memory for a copy of the image
     Surface::BitBlt(lifted, 0, 0, place.width(), place.height(), doc.Buffer, place.left(), place.top());
 
-    doc.floatSelection(marquee, place.topLeft(), lifted, under);
+    doc.floatSelection(place.topLeft(), lifted, under);
     doc.RefreshCanvas(); // shows the marquee; no pixel changed
 }
 

@@ -43,6 +43,8 @@ private slots:
         QTest::newRow("past right and bottom") << 100.0 << QPoint(30, 20) << QPoint(70, 50) << QRect(30, 20, 10, 10) << QRect(30, 20, 10, 10);
         QTest::newRow("past left and top") << 100.0 << QPoint(5, 8) << QPoint(-10, -4) << QRect(0, 0, 5, 8) << QRect(0, 0, 5, 8);
         QTest::newRow("zoom 300 past right") << 300.0 << QPoint(91, 31) << QPoint(200, 64) << QRect(90, 30, 30, 33) << QRect(30, 10, 10, 11);
+        // The press falls inside pixel 31: the marquee starts a canvas pixel right of its edge.
+        QTest::newRow("zoom 300 inside pixels") << 300.0 << QPoint(95, 40) << QPoint(140, 80) << QRect(94, 39, 26, 39) << QRect(31, 13, 9, 13);
     }
 
     void dragLiftsTheMarkedRectangle()
@@ -65,24 +67,27 @@ private slots:
         QCOMPARE(s.doc.BufferSelected.size(), QSize(0, 0)); // nothing lifted while held
         s.mouse.MouseUp(Qt::LeftButton, release);
 
+        // Lifted, the marquee sits on the selection's pixels.
+        const int k = int(zoom / 100);
+        const QRect onPixels(lifted.topLeft() * k, lifted.size() * k);
         QVERIFY(s.doc.SelectArea.Visible);
-        QCOMPARE(s.doc.SelectArea.rect(), marquee);
+        QCOMPARE(s.doc.SelectArea.rect(), onPixels);
         QCOMPARE(s.doc.BufferSelected.rect(), lifted);
         QVERIFY(sameImage(s.doc.BufferSelected, codedBlock(lifted)));
         QCOMPARE(s.doc.SelectedBack.rect(), lifted);
         QVERIFY(sameImage(s.doc.SelectedBack, Surface(lifted.width(), lifted.height(), CodedBackground)));
-        QCOMPARE(QPoint(s.doc.SelectionLeft, s.doc.SelectionTop), marquee.topLeft());
+        QCOMPARE(QPoint(s.doc.SelectionLeft, s.doc.SelectionTop), onPixels.topLeft());
         QVERIFY(sameImage(s.doc.Buffer, original));
     }
 
     // At zoom 400 a marquee from canvas 30 to the right edge of a 9-pixel image is 7.5 and
     // 1.5 image pixels, both rounded up: the lift keeps to the one column the image has,
-    // so no pixel from outside the image floats with it.
+    // so no pixel from outside the image floats with it, and the marquee settles on it.
     void liftStopsAtTheImageEdge()
     {
         Selecting s(QSize(9, 30), 400);
         s.drag(ToolSelectArea, {{31, 7}, {60, 30}});
-        QCOMPARE(s.doc.SelectArea.rect(), QRect(30, 6, 6, 22));
+        QCOMPARE(s.doc.SelectArea.rect(), QRect(32, 8, 4, 24));
         QCOMPARE(s.doc.BufferSelected.rect(), QRect(8, 2, 1, 6));
         QVERIFY(sameImage(s.doc.BufferSelected, codedBlock(QRect(8, 2, 1, 6))));
         QCOMPARE(s.doc.SelectedBack.rect(), QRect(8, 2, 1, 6));

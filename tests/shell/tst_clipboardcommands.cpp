@@ -128,6 +128,10 @@ private slots:
         QTest::newRow("scrolled to 300, 120 at zoom 300")
             << QSize(400, 300) << 300.0 << QPoint(300, 120) << QSize(20, 10) << QRect(300, 120, 60, 30)
             << QRect(100, 40, 20, 10);
+        // Scrolled by a part of a pixel: the bitmap takes the nearest pixels, its marquee with it.
+        QTest::newRow("scrolled to 301, 122 at zoom 300")
+            << QSize(400, 300) << 300.0 << QPoint(301, 122) << QSize(20, 10) << QRect(300, 123, 60, 30)
+            << QRect(100, 41, 20, 10);
         QTest::newRow("40 x 30 at zoom 300")
             << QSize(100, 100) << 300.0 << QPoint(0, 0) << QSize(40, 30) << QRect(0, 0, 120, 90) << QRect(0, 0, 40, 30);
         QTest::newRow("larger than the image")

@@ -13,8 +13,8 @@ void deselect(Document& doc)
 }
 
 // The marquee's rectangle becomes the floating selection: its pixels are copied out of the
-// image, what lies under it becomes the background colour, and the marquee stays. The image
-// is not touched: the hole shows once the selection moves away.
+// image, what lies under it becomes the background colour, and the marquee settles on the
+// lifted pixels. The image is not touched: the hole shows once the selection moves away.
 void lift(Document& doc, ColorValue background, double zoom)
 {
     const QRect place = markedPixels(doc.SelectArea, doc, zoom);
@@ -25,7 +25,8 @@ void lift(Document& doc, ColorValue background, double zoom)
         return;
     }
     Surface::BitBlt(pixels, 0, 0, place.width(), place.height(), doc.Buffer, place.left(), place.top());
-    doc.floatSelection(doc.SelectArea, place.topLeft(), pixels, under);
+    doc.floatSelection(place.topLeft(), pixels, under);
+    doc.RefreshCanvas(); // the marquee settles on the lifted pixels
 }
 
 } // namespace
