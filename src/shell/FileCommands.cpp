@@ -3,6 +3,7 @@
 #include "document/AppState.h"
 #include "document/frmPaint.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
 #include "raster/Picture.h"
 #include "raster/Surface.h"
@@ -12,6 +13,7 @@
 #include "shell/frmNew.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -38,7 +40,7 @@ void leaveCtrlWToTheFileMenu(QMdiSubWindow& window)
 } // namespace
 
 FileCommands::FileCommands(QMdiArea& area, AppState& state, const Platform& platform)
-    : area_(area), state_(state), platform_(platform)
+    : area_(area), state_(state), platform_(platform), dialogFolder_(platform.programFolder->path())
 {
 }
 
@@ -91,9 +93,10 @@ void FileCommands::createNewImage(const NewImageRequest& request)
 
 void FileCommands::Open()
 {
-    const QString path = ShowOpenDialog(*platform_.fileDialogs, QStringLiteral("Open..."), PictureFileFilter());
+    const QString path = ShowOpenDialog(*platform_.fileDialogs, QStringLiteral("Open..."), PictureFileFilter(), dialogFolder_);
     if (path.isEmpty())
         return;
+    dialogFolder_ = QFileInfo(path).absolutePath();
     const LoadedPicture loaded = loadPicture(path);
     if (!loaded.ok()) {
         platform_.prompts->showError(
@@ -155,9 +158,17 @@ void FileCommands::Close()
         window->close();
 }
 
+QString FileCommands::askSavePath()
+{
+    const QString path = ShowSaveDialog(*platform_.fileDialogs, SaveDialogTitle, PictureFileFilter(), dialogFolder_);
+    if (!path.isEmpty())
+        dialogFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
 bool FileCommands::saveUnderNewPath(Document& document)
 {
-    const QString path = ShowSaveDialog(*platform_.fileDialogs, SaveDialogTitle, PictureFileFilter());
+    const QString path = askSavePath();
     if (path.isEmpty() || !writeImage(document, path))
         return false;
     document.Path = path;
@@ -192,7 +203,7 @@ bool FileCommands::ClosePrompt(frmPaint& window)
 
     QString path = document.Path;
     if (path.isEmpty())
-        path = ShowSaveDialog(*platform_.fileDialogs, SaveDialogTitle, PictureFileFilter());
+        path = askSavePath();
     if (!path.isEmpty() && writeImage(document, path)) {
         document.SetDirtyFalse();
         return true;

@@ -52,6 +52,8 @@ public:
 
 private:
     void createNewImage(const NewImageRequest& request);
+    // The path chosen in the save dialog; "" when cancelled.
+    QString askSavePath();
     // Saves under a path the user chooses; false when cancelled or not written.
     bool saveUnderNewPath(Document& document);
     // Writes the image as a bitmap; on failure tells the user why and returns false.
@@ -65,6 +67,7 @@ private:
 
     DocumentHooks hooks_;
     frmNew* newDialog_ = nullptr; // owned by the main window
+    QString dialogFolder_;        // where the file dialogs open
 };
 
 // Closes the document windows one after another, each with its close prompt; stops at
