@@ -93,10 +93,10 @@ void FileCommands::createNewImage(const NewImageRequest& request)
 
 void FileCommands::Open()
 {
-    const QString path = ShowOpenDialog(*platform_.fileDialogs, QStringLiteral("Open..."), PictureFileFilter(), dialogFolder_);
+    const QString path =
+        ShowOpenDialog(*platform_.fileDialogs, QStringLiteral("Open..."), PictureFileFilter(), dialogFolder_);
     if (path.isEmpty())
         return;
-    dialogFolder_ = QFileInfo(path).absolutePath();
     const LoadedPicture loaded = loadPicture(path);
     if (!loaded.ok()) {
         platform_.prompts->showError(
@@ -107,6 +107,7 @@ void FileCommands::Open()
     Surface picture;
     picture.setImage(loaded.image);
     createDocument(path, picture, path);
+    dialogFolder_ = QFileInfo(path).absolutePath();
 }
 
 frmPaint* FileCommands::createDocument(const QString& name, const Surface& picture, const QString& path)
@@ -158,18 +159,10 @@ void FileCommands::Close()
         window->close();
 }
 
-QString FileCommands::askSavePath()
-{
-    const QString path = ShowSaveDialog(*platform_.fileDialogs, SaveDialogTitle, PictureFileFilter(), dialogFolder_);
-    if (!path.isEmpty())
-        dialogFolder_ = QFileInfo(path).absolutePath();
-    return path;
-}
-
 bool FileCommands::saveUnderNewPath(Document& document)
 {
-    const QString path = askSavePath();
-    if (path.isEmpty() || !writeImage(document, path))
+    const QString path = saveToChosenPath(document);
+    if (path.isEmpty())
         return false;
     document.Path = path;
     document.setName(path);
@@ -187,6 +180,15 @@ bool FileCommands::writeImage(const Document& document, const QString& path)
     return false;
 }
 
+QString FileCommands::saveToChosenPath(const Document& document)
+{
+    const QString path = ShowSaveDialog(*platform_.fileDialogs, SaveDialogTitle, PictureFileFilter(), dialogFolder_);
+    if (path.isEmpty() || !writeImage(document, path))
+        return QString();
+    dialogFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
 bool FileCommands::ClosePrompt(frmPaint& window)
 {
     Document& document = window.document();
@@ -201,10 +203,9 @@ bool FileCommands::ClosePrompt(frmPaint& window)
     if (answer != PromptAnswer::Yes)
         return false; // Escape or the close box: keep the document
 
-    QString path = document.Path;
-    if (path.isEmpty())
-        path = askSavePath();
-    if (!path.isEmpty() && writeImage(document, path)) {
+    const bool saved =
+        document.Path.isEmpty() ? !saveToChosenPath(document).isEmpty() : writeImage(document, document.Path);
+    if (saved) {
         document.SetDirtyFalse();
         return true;
     }

@@ -52,12 +52,13 @@ public:
 
 private:
     void createNewImage(const NewImageRequest& request);
-    // The path chosen in the save dialog; "" when cancelled.
-    QString askSavePath();
     // Saves under a path the user chooses; false when cancelled or not written.
     bool saveUnderNewPath(Document& document);
     // Writes the image as a bitmap; on failure tells the user why and returns false.
     bool writeImage(const Document& document, const QString& path);
+    // Writes the image to a path the user chooses in the save dialog; once it is written,
+    // both file dialogs open in its folder. The path, or "" when cancelled or not written.
+    QString saveToChosenPath(const Document& document);
 
     QMdiArea& area_;
     AppState& state_;
@@ -67,7 +68,9 @@ private:
 
     DocumentHooks hooks_;
     frmNew* newDialog_ = nullptr; // owned by the main window
-    QString dialogFolder_;        // where the file dialogs open
+    // Where the file dialogs open: the folder of the last file chosen in one of them and
+    // then opened or written, the program's folder before any.
+    QString dialogFolder_;
 };
 
 // Closes the document windows one after another, each with its close prompt; stops at
