@@ -1,18 +1,19 @@
-// Runs every figure and a memcpy of one picture as the baseline, then prints each figure's
-// time as a ratio to that baseline: one "<figure> <ratio>" line per figure, at the end.
+// Runs every figure with a memcpy of one picture as the baseline before the first figure,
+// between each two and after the last, then prints each figure's time as a ratio to the
+// memcpy measured beside it: one "<figure> <ratio>" line per figure, at the end.
 
+#include "BaselineRatios.h"
 #include "Figures.h"
 
 #include <QApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <set>
 
 namespace {
-
-constexpr const char* kBaseline = "memcpy";
 
 void copyPicture(benchmark::State& state)
 {
@@ -27,19 +28,39 @@ void copyPicture(benchmark::State& state)
     }
 }
 
-// Keeps the seconds per iteration of each benchmark while printing as usual.
+// The baseline runs are named after the figure they run before (the last one after the
+// last figure), so that a filter that picks a figure keeps the memcpy before it.
+void registerBaseline(const std::string& name, std::set<std::string>& baselines)
+{
+    baselines.insert(name);
+    benchmark::RegisterBenchmark(name.c_str(), copyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// Keeps the seconds per iteration of each benchmark, in the order they ran, while
+// printing as usual. Of several repetitions the fastest counts.
 class SecondsReporter : public benchmark::ConsoleReporter {
 public:
+    explicit SecondsReporter(std::set<std::string> baselines) : baselines_(std::move(baselines)) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (!measured.empty() && measured.back().name == name)
+                measured.back().seconds = std::min(measured.back().seconds, seconds);
+            else
+                measured.push_back({name, seconds, baselines_.count(name) > 0});
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> seconds;
+    std::vector<Measured> measured;
+
+private:
+    std::set<std::string> baselines_;
 };
 
 } // namespace
@@ -56,25 +77,29 @@ int main(int argc, char** argv)
     addFontFigures(figures);
     addPressFigures(figures);
 
-    benchmark::RegisterBenchmark(kBaseline, copyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
-    for (const Figure& figure : figures.all())
+    std::set<std::string> baselines;
+    for (const Figure& figure : figures.all()) {
+        registerBaseline("memcpy_before_" + figure.name, baselines);
         benchmark::RegisterBenchmark(figure.name.c_str(), figure.run)->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+    if (!figures.all().empty())
+        registerBaseline("memcpy_after_" + figures.all().back().name, baselines);
 
-    SecondsReporter reporter;
+    SecondsReporter reporter(baselines);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto baseline = reporter.seconds.find(kBaseline);
-    if (baseline == reporter.seconds.end()) {
-        std::printf("\nThe %s baseline did not run: no ratios.\n", kBaseline);
+    const std::vector<Ratio> ratios = ratiosToBaselineBeside(reporter.measured);
+    if (ratios.empty()) {
+        std::printf("\nNo figure ran beside a memcpy baseline: no ratios.\n");
         return 0;
     }
-    std::printf("\nRatio of each figure to a memcpy of a %dx%d RGB32 picture (%.2f ms):\n",
-                kImageSide, kImageSide, baseline->second * 1e3);
-    for (const Figure& figure : figures.all()) {
-        const auto found = reporter.seconds.find(figure.name);
-        if (found != reporter.seconds.end())
-            std::printf("%s %.2f\n", figure.name.c_str(), found->second / baseline->second);
-    }
+    const auto [fastest, slowest] = std::minmax_element(
+        ratios.begin(), ratios.end(), [](const Ratio& a, const Ratio& b) { return a.baselineSeconds < b.baselineSeconds; });
+    std::printf("\nRatio of each figure to a memcpy of a %dx%d RGB32 picture measured beside it "
+                "(%.2f to %.2f ms over the run):\n",
+                kImageSide, kImageSide, fastest->baselineSeconds * 1e3, slowest->baselineSeconds * 1e3);
+    for (const Ratio& ratio : ratios)
+        std::printf("%s %.2f\n", ratio.name.c_str(), ratio.ratio);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The folder of the executable and the files in its subfolders (filters, swatches, temp).
+// The folder of the executable and the files in its subfolders (filters, swatches).
 class ProgramFolder {
 public:
     virtual ~ProgramFolder() = default;

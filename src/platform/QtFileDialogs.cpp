@@ -30,9 +30,9 @@ protected:
     }
 };
 
-// Runs the dialog from folder; a file chosen moves folder to the file's folder.
+// Runs the dialog, opening in folder.
 QString runDialog(QFileDialog::AcceptMode mode, const QString& title, const QList<FileFilter>& filters,
-                  QString& folder)
+                  const QString& folder)
 {
     FileDialog dialog(QApplication::activeWindow(), title, folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -44,10 +44,7 @@ QString runDialog(QFileDialog::AcceptMode mode, const QString& title, const QLis
         dialog.selectNameFilter(names.first());
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    const QString path = dialog.selectedFiles().value(0);
-    if (!path.isEmpty())
-        folder = QFileInfo(path).absolutePath();
-    return path;
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
@@ -67,18 +64,13 @@ QStringList nameFilters(const QList<FileFilter>& filters)
     return result;
 }
 
-QtFileDialogs::QtFileDialogs(QString startFolder)
-    : folder_(std::move(startFolder))
+QString QtFileDialogs::openFile(const QString& title, const QList<FileFilter>& filters, const QString& folder)
 {
+    return runDialog(QFileDialog::AcceptOpen, title, filters, folder);
 }
 
-QString QtFileDialogs::openFile(const QString& title, const QList<FileFilter>& filters)
-{
-    return runDialog(QFileDialog::AcceptOpen, title, filters, folder_);
-}
-
-QString QtFileDialogs::saveFile(const QString& title, const QList<FileFilter>& filters)
+QString QtFileDialogs::saveFile(const QString& title, const QList<FileFilter>& filters, const QString& folder)
 {
     // Overwriting is confirmed by default and no default suffix is set.
-    return runDialog(QFileDialog::AcceptSave, title, filters, folder_);
+    return runDialog(QFileDialog::AcceptSave, title, filters, folder);
 }

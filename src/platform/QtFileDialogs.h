@@ -4,18 +4,13 @@
 
 #include <QStringList>
 
-// Qt's own file dialogs (not the desktop's), so they behave the same everywhere. Both
-// open in the folder of the last file chosen in either of them, and in startFolder
-// until one is; a folder only visited in a cancelled dialog does not count. The save
-// dialog refuses a path whose folder is not there and stays open.
+// Qt's own file dialogs (not the desktop's), so they behave the same everywhere. They
+// keep nothing between calls. The save dialog refuses a path whose folder is not there
+// and stays open.
 class QtFileDialogs : public FileDialogs {
 public:
-    explicit QtFileDialogs(QString startFolder);
-    QString openFile(const QString& title, const QList<FileFilter>& filters) override;
-    QString saveFile(const QString& title, const QList<FileFilter>& filters) override;
-
-private:
-    QString folder_;
+    QString openFile(const QString& title, const QList<FileFilter>& filters, const QString& folder) override;
+    QString saveFile(const QString& title, const QList<FileFilter>& filters, const QString& folder) override;
 };
 
 // The filters as QFileDialog takes them: "Bitmap files (*.bmp)". The pattern "*.*"

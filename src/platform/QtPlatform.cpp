@@ -8,7 +8,7 @@ QtPlatform::QtPlatform()
 }
 
 QtPlatform::QtPlatform(const QString& programFolder)
-    : fileDialogs_(programFolder), programFolder_(programFolder)
+    : programFolder_(programFolder)
 {
 }
 

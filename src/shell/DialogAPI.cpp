@@ -11,12 +11,14 @@ QList<FileFilter> PictureFileFilter()
     };
 }
 
-QString ShowOpenDialog(FileDialogs& dialogs, const QString& title, const QList<FileFilter>& filter)
+QString ShowOpenDialog(FileDialogs& dialogs, const QString& title, const QList<FileFilter>& filter,
+                       const QString& folder)
 {
-    return dialogs.openFile(title, filter);
+    return dialogs.openFile(title, filter, folder);
 }
 
-QString ShowSaveDialog(FileDialogs& dialogs, const QString& title, const QList<FileFilter>& filter)
+QString ShowSaveDialog(FileDialogs& dialogs, const QString& title, const QList<FileFilter>& filter,
+                       const QString& folder)
 {
-    return dialogs.saveFile(title, filter);
+    return dialogs.saveFile(title, filter, folder);
 }

@@ -3,6 +3,7 @@
 #include "document/AppState.h"
 #include "document/frmPaint.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
 #include "raster/Picture.h"
 #include "raster/Surface.h"
@@ -12,6 +13,7 @@
 #include "shell/frmNew.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -40,7 +42,7 @@ void leaveCtrlWToTheFileMenu(QMdiSubWindow& window)
 } // namespace
 
 FileCommands::FileCommands(QMdiArea& area, AppState& state, const Platform& platform)
-    : area_(area), state_(state), platform_(platform)
+    : area_(area), state_(state), platform_(platform), dialogFolder_(platform.programFolder->path())
 {
 }
 
@@ -92,7 +94,8 @@ void FileCommands::createNewImage(const NewImageRequest& request)
 
 void FileCommands::Open()
 {
-    const QString path = ShowOpenDialog(*platform_.fileDialogs, QStringLiteral("Open..."), PictureFileFilter());
+    const QString path =
+        ShowOpenDialog(*platform_.fileDialogs, QStringLiteral("Open..."), PictureFileFilter(), dialogFolder_);
     if (path.isEmpty())
         return;
     const LoadedPicture loaded = loadPicture(path);
@@ -105,6 +108,7 @@ void FileCommands::Open()
     Surface picture;
     picture.setImage(loaded.image);
     createDocument(path, picture, path);
+    dialogFolder_ = QFileInfo(path).absolutePath();
 }
 
 frmPaint* FileCommands::createDocument(const QString& name, const Surface& picture, const QString& path)
@@ -158,8 +162,8 @@ void FileCommands::Close()
 
 bool FileCommands::saveUnderNewPath(Document& document)
 {
-    const QString path = ShowSaveDialog(*platform_.fileDialogs, SaveDialogTitle, PictureFileFilter());
-    if (path.isEmpty() || !writeImage(document, path))
+    const QString path = saveToChosenPath(document);
+    if (path.isEmpty())
         return false;
     document.Path = path;
     document.setName(path);
@@ -188,6 +192,15 @@ void FileCommands::bringForward(frmPaint& window)
     area_.setActiveSubWindow(frame);
 }
 
+QString FileCommands::saveToChosenPath(const Document& document)
+{
+    const QString path = ShowSaveDialog(*platform_.fileDialogs, SaveDialogTitle, PictureFileFilter(), dialogFolder_);
+    if (path.isEmpty() || !writeImage(document, path))
+        return QString();
+    dialogFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
 bool FileCommands::ClosePrompt(frmPaint& window)
 {
     Document& document = window.document();
@@ -203,10 +216,9 @@ bool FileCommands::ClosePrompt(frmPaint& window)
     if (answer != PromptAnswer::Yes)
         return false; // Escape or the close box: keep the document
 
-    QString path = document.Path;
-    if (path.isEmpty())
-        path = ShowSaveDialog(*platform_.fileDialogs, SaveDialogTitle, PictureFileFilter());
-    if (!path.isEmpty() && writeImage(document, path)) {
+    const bool saved =
+        document.Path.isEmpty() ? !saveToChosenPath(document).isEmpty() : writeImage(document, document.Path);
+    if (saved) {
         document.SetDirtyFalse();
         return true;
     }

@@ -58,6 +58,9 @@ private:
     bool writeImage(const Document& document, const QString& path);
     // Makes the document's window active and shows it in front.
     void bringForward(frmPaint& window);
+    // Writes the image to a path the user chooses in the save dialog; once it is written,
+    // both file dialogs open in its folder. The path, or "" when cancelled or not written.
+    QString saveToChosenPath(const Document& document);
 
     QMdiArea& area_;
     AppState& state_;
@@ -67,6 +70,9 @@ private:
 
     DocumentHooks hooks_;
     frmNew* newDialog_ = nullptr; // owned by the main window
+    // Where the file dialogs open: the folder of the last file chosen in one of them and
+    // then opened or written, the program's folder before any.
+    QString dialogFolder_;
 };
 
 // Closes the document windows one after another, from the front one backwards, each with

@@ -157,6 +157,29 @@ void fatalSaysWhere(QtMsgType type, const QMessageLogContext& context, const QSt
     qtHandler(type, context, message);
 }
 
+// While it lasts, a fatal message or a sanitizer's report says where the run was. The
+// hooks go with it, before the run log goes at exit: the leak check's report then comes
+// after the run log is gone, and must not read it.
+class FailuresSayWhere {
+public:
+    FailuresSayWhere()
+    {
+        qtHandler = qInstallMessageHandler(fatalSaysWhere);
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(printWhere);
+#endif
+    }
+    ~FailuresSayWhere()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(nullptr);
+#endif
+        qInstallMessageHandler(qtHandler);
+    }
+    FailuresSayWhere(const FailuresSayWhere&) = delete;
+    FailuresSayWhere& operator=(const FailuresSayWhere&) = delete;
+};
+
 QString keyText(int key, Qt::KeyboardModifiers modifiers)
 {
     return QKeySequence(QKeyCombination(modifiers, Qt::Key(key))).toString();
@@ -1112,10 +1135,7 @@ private slots:
             steps = FixedSteps;
         std::fprintf(stderr, "soak: seed %u, %d steps\n", seed, steps);
 
-        qtHandler = qInstallMessageHandler(fatalSaysWhere);
-#if defined(__SANITIZE_ADDRESS__)
-        __sanitizer_set_death_callback(printWhere);
-#endif
+        const FailuresSayWhere failuresSayWhere;
         const Watchdog watchdog;
         Soak soak(seed, steps);
         const QString fault = soak.run();

@@ -78,10 +78,10 @@ private slots:
     {
         FakePlatform fake;
         const QString existing = fake.makeFile(QStringLiteral("picture.bmp"), "BM");
-        QtFileDialogs dialogs(fake.folder());
+        QtFileDialogs dialogs;
         Seen seen;
         answerNextDialog(seen, existing);
-        QCOMPARE(dialogs.openFile(QStringLiteral("Open..."), PictureFilters), existing);
+        QCOMPARE(dialogs.openFile(QStringLiteral("Open..."), PictureFilters, fake.folder()), existing);
         QCOMPARE(seen.title, QStringLiteral("Open..."));
         QCOMPARE(seen.acceptMode, QFileDialog::AcceptOpen);
         QCOMPARE(seen.fileMode, QFileDialog::ExistingFile);
@@ -90,17 +90,17 @@ private slots:
         QCOMPARE(seen.selectedFilter, nameFilters(PictureFilters).first());
 
         answerNextDialog(seen, QString());
-        QCOMPARE(dialogs.openFile(QStringLiteral("Open..."), PictureFilters), QString());
+        QCOMPARE(dialogs.openFile(QStringLiteral("Open..."), PictureFilters, fake.folder()), QString());
     }
 
     void saveAddsNoExtension()
     {
         FakePlatform fake;
         const QString typed = fake.folder() + QStringLiteral("/picture");
-        QtFileDialogs dialogs(fake.folder());
+        QtFileDialogs dialogs;
         Seen seen;
         answerNextDialog(seen, typed);
-        QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters), typed);
+        QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters, fake.folder()), typed);
         QCOMPARE(seen.title, QStringLiteral("Save As..."));
         QCOMPARE(seen.acceptMode, QFileDialog::AcceptSave);
         QVERIFY(seen.nonNative);
@@ -109,20 +109,27 @@ private slots:
         QCOMPARE(seen.selectedFilter, nameFilters(PictureFilters).first());
 
         answerNextDialog(seen, QString());
-        QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters), QString());
+        QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters, fake.folder()), QString());
     }
 
-    // Each dialog opens where the last one accepted a file, in either dialog; before
-    // any, in the program's folder. A folder only visited in a cancelled dialog does
-    // not count.
-    void dialogsStartInTheFolderOfTheLastFileChosen()
+    // Each dialog opens in the folder it is given, whatever the last one showed.
+    void dialogsOpenInTheFolderGiven_data()
     {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("open") << false;
+        QTest::newRow("save") << true;
+    }
+    void dialogsOpenInTheFolderGiven()
+    {
+        QFETCH(bool, save);
         FakePlatform fake;
         const QString pictures = canonical(fake.makeFolder(QStringLiteral("pictures")));
         const QString elsewhere = canonical(fake.makeFolder(QStringLiteral("elsewhere")));
-        const QString existing = fake.makeFile(QStringLiteral("elsewhere/found.bmp"), "BM");
-        QtPlatform qt(fake.folder());
-        FileDialogs& dialogs = *qt.platform().fileDialogs;
+        QtFileDialogs dialogs;
+        const auto ask = [&](const QString& folder) {
+            return save ? dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters, folder)
+                        : dialogs.openFile(QStringLiteral("Open..."), PictureFilters, folder);
+        };
 
         QString openedIn;
         whenModalOpens([&](QWidget* widget) {
@@ -131,21 +138,13 @@ private slots:
             dialog->setDirectory(elsewhere);
             dialog->reject();
         });
-        QCOMPARE(dialogs.openFile(QStringLiteral("Open..."), PictureFilters), QString());
-        QCOMPARE(openedIn, canonical(fake.folder()));
+        QCOMPARE(ask(pictures), QString());
+        QCOMPARE(openedIn, pictures);
 
         Seen seen;
-        answerNextDialog(seen, pictures + QStringLiteral("/saved.bmp"));
-        QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters), pictures + QStringLiteral("/saved.bmp"));
-        QCOMPARE(seen.folder, canonical(fake.folder()));
-
-        answerNextDialog(seen, existing);
-        QCOMPARE(dialogs.openFile(QStringLiteral("Open..."), PictureFilters), existing);
-        QCOMPARE(seen.folder, pictures);
-
         answerNextDialog(seen, QString());
-        QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters), QString());
-        QCOMPARE(seen.folder, elsewhere);
+        QCOMPARE(ask(pictures), QString());
+        QCOMPARE(seen.folder, pictures);
     }
 
     // The save dialog refuses a path whose folder is not there, says so and stays open
@@ -195,7 +194,7 @@ private slots:
             if (dialog->isVisible())
                 dialog->done(QDialog::Rejected);
         });
-        const QString chosen = dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters);
+        const QString chosen = dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters, fake.folder());
 
         QVERIFY(stayedOpen);
         QCOMPARE(chosen, good);

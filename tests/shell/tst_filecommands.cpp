@@ -515,6 +515,63 @@ private slots:
         QCOMPARE(!written.isEmpty() && loadPicture(written).ok(), saved);
     }
 
+    // The file dialogs open in the folder of the last picture opened or saved through one
+    // of them, and in the program's folder before any; a file chosen but not opened or not
+    // written does not count.
+    void dialogsOpenWhereTheLastPictureOpenedOrSavedLies_data()
+    {
+        QTest::addColumn<QString>("command"); // "Open", "Save As", or the close prompt's save
+        QTest::addColumn<QString>("chosen");  // in the dialog; "" for Cancel
+        QTest::addColumn<bool>("moves");      // the dialogs then open in the chosen file's folder
+        QTest::newRow("a picture opened") << "Open" << "second/picture.bmp" << true;
+        QTest::newRow("a file that is no picture") << "Open" << "second/broken.bmp" << false;
+        QTest::newRow("a file that is gone") << "Open" << "second/gone.bmp" << false;
+        QTest::newRow("Open cancelled") << "Open" << "" << false;
+        QTest::newRow("saved under a new name") << "Save As" << "second/saved.bmp" << true;
+        QTest::newRow("a save that could not be written") << "Save As" << "second/a file/saved.bmp" << false;
+        QTest::newRow("Save As cancelled") << "Save As" << "" << false;
+        QTest::newRow("saved on closing") << "Close" << "second/closing.bmp" << true;
+        QTest::newRow("not written on closing") << "Close" << "second/a file/closing.bmp" << false;
+    }
+    void dialogsOpenWhereTheLastPictureOpenedOrSavedLies()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, chosen);
+        QFETCH(bool, moves);
+        Shell shell;
+        QVERIFY(QDir().mkpath(shell.path(QStringLiteral("first"))));
+        QVERIFY(QDir().mkpath(shell.path(QStringLiteral("second"))));
+        QVERIFY(patternImage(8, 8).save(shell.path(QStringLiteral("first/start.bmp")), "BMP"));
+        QVERIFY(patternImage(8, 8).save(shell.path(QStringLiteral("second/picture.bmp")), "BMP"));
+        QFile broken(shell.path(QStringLiteral("second/broken.bmp")));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("BM not a picture") > 0);
+        broken.close();
+        QFile notAFolder(shell.path(QStringLiteral("second/a file")));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+        notAFolder.close();
+        FakeFileDialogs& dialogs = shell.fake.fileDialogs;
+
+        dialogs.answers << shell.path(QStringLiteral("first/start.bmp"));
+        shell.files->Open();
+        QVERIFY(ActiveDocument(*shell.area));
+        QCOMPARE(dialogs.calls.last().folder, shell.fake.folder());
+
+        dialogs.answers << (chosen.isEmpty() ? QString() : shell.path(chosen));
+        if (command == "Open") {
+            shell.files->Open();
+        } else if (command == "Save As") {
+            shell.files->SaveAs();
+        } else {
+            shell.document(patternImage(8, 8))->document().Dirty = true;
+            shell.fake.prompts.answers = {PromptAnswer::Yes, PromptAnswer::Yes}; // save; close anyway
+            shell.files->Close();
+        }
+
+        dialogs.answers << QString();
+        shell.files->Open();
+        QCOMPARE(dialogs.calls.last().folder, shell.path(moves ? QStringLiteral("second") : QStringLiteral("first")));
+    }
+
     void shutdownStopsAtTheFirstRefusal()
     {
         Shell shell;

@@ -42,22 +42,22 @@ void FakePrompts::showError(const QString& title, const QString& text)
         shown(calls.last());
 }
 
-QString FakeFileDialogs::answer(bool save, const QString& title, const QList<FileFilter>& filters)
+QString FakeFileDialogs::answer(const Call& call)
 {
-    calls.append({save, title, filters});
+    calls.append(call);
     if (answers.isEmpty())
-        qFatal("FakeFileDialogs: no path queued for the dialog \"%s\"", qPrintable(title));
+        qFatal("FakeFileDialogs: no path queued for the dialog \"%s\"", qPrintable(call.title));
     return answers.takeFirst();
 }
 
-QString FakeFileDialogs::openFile(const QString& title, const QList<FileFilter>& filters)
+QString FakeFileDialogs::openFile(const QString& title, const QList<FileFilter>& filters, const QString& folder)
 {
-    return answer(false, title, filters);
+    return answer({false, title, filters, folder});
 }
 
-QString FakeFileDialogs::saveFile(const QString& title, const QList<FileFilter>& filters)
+QString FakeFileDialogs::saveFile(const QString& title, const QList<FileFilter>& filters, const QString& folder)
 {
-    return answer(true, title, filters);
+    return answer({true, title, filters, folder});
 }
 
 ProcessOutcome FakeProcesses::runAndWait(const QString& program, const QStringList& arguments)

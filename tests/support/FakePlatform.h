@@ -53,16 +53,17 @@ public:
         bool save;
         QString title;
         QList<FileFilter> filters;
+        QString folder; // where the dialog opened
     };
 
     QStringList answers; // paths, "" for Cancel
     QList<Call> calls;
 
-    QString openFile(const QString& title, const QList<FileFilter>& filters) override;
-    QString saveFile(const QString& title, const QList<FileFilter>& filters) override;
+    QString openFile(const QString& title, const QList<FileFilter>& filters, const QString& folder) override;
+    QString saveFile(const QString& title, const QList<FileFilter>& filters, const QString& folder) override;
 
 private:
-    QString answer(bool save, const QString& title, const QList<FileFilter>& filters);
+    QString answer(const Call& call);
 };
 
 class FakeClipboard : public Clipboard {
