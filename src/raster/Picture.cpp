@@ -12,6 +12,11 @@
 #include <limits>
 #include <vector>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int DotsPerMetre = 3780; // 96 DPI
@@ -95,16 +100,36 @@ DeclaredPicture declaredPicture(const QByteArray& head)
     return declared;
 }
 
-// The file's bytes, mapped where the system allows it, else read.
+// Opens path into file when it names a file; else (a folder, a device, a pipe) refuses it
+// before anything is read. Opening does not wait for a pipe's writer. Returns an empty text
+// when the file is open, else why it cannot be opened.
+QString openFile(QFile& file, const QString& path)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return qt_error_string(errno);
+    struct stat status {};
+    QString refusal;
+    if (::fstat(handle, &status) != 0)
+        refusal = qt_error_string(errno);
+    else if (S_ISDIR(status.st_mode))
+        refusal = QStringLiteral("it is a folder.");
+    else if (!S_ISREG(status.st_mode))
+        refusal = QStringLiteral("it is not a file but a device or a pipe.");
+    else if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = file.errorString();
+    if (!refusal.isEmpty())
+        ::close(handle);
+    return refusal;
+}
+
+// The file's bytes, no more than its size: mapped where the system allows it, else read.
 QByteArray wholeFile(QFile& file)
 {
     const qint64 size = file.size();
     if (uchar* mapped = file.map(0, size))
         return QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
-    const qint64 at = file.pos();
-    QByteArray bytes = file.readAll();
-    file.seek(at);
-    return bytes;
+    return file.read(size);
 }
 
 LoadedPicture failure(QString text)
@@ -213,25 +238,28 @@ QImage opaquePicture(QImage image)
 
 LoadedPicture loadPicture(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
+    QFile file;
+    if (const QString refusal = openFile(file, path); !refusal.isEmpty())
+        return failure(QStringLiteral("The file cannot be opened: %1").arg(refusal));
+    // Everything below reads these bytes, so nothing past the file's size is ever read.
+    QByteArray bytes = wholeFile(file);
+    QBuffer content(&bytes);
+    content.open(QIODevice::ReadOnly);
 
     // Refuse before decoding, so an absurd size in a header never allocates anything.
-    const DeclaredPicture declared = declaredPicture(file.peek(64));
+    const DeclaredPicture declared = declaredPicture(bytes);
     if (tooLarge(declared.width, declared.height))
         return failure(tooLargeText(declared.width, declared.height));
-    if (file.size() < declared.minimumFileSize)
+    if (bytes.size() < declared.minimumFileSize)
         return failure(QStringLiteral("The picture is cut short: the file ends before its last row."));
 
-    const QByteArray bytes = wholeFile(file);
     const bool runsEndEarly = declared.runBits != 0
         && runLengthEndsEarly(bytes, declared.pixelOffset, declared.width, declared.height, declared.runBits == 4);
     if (runsEndEarly || endsBeforeFirstPicture(bytes))
         return failure(QStringLiteral("The picture is cut short: the file ends before the picture does."));
 
     QImageReader::setAllocationLimit(ReaderAllocationLimitMB);
-    QImageReader reader(&file);
+    QImageReader reader(&content);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     if (!reader.canRead())

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -399,12 +400,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("no such file") << "nothing-here.bmp";
-        QTest::newRow("a folder") << "";
     }
     void missingFilesNameTheReason()
     {
         QFETCH(QString, name);
-        const QString path = name.isEmpty() ? dir_.path() : dir_.filePath(name);
+        const QString path = dir_.filePath(name);
         const LoadedPicture loaded = loadPicture(path);
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
@@ -412,6 +412,31 @@ private slots:
         QFile file(path);
         QVERIFY(!file.open(QIODevice::ReadOnly));
         QVERIFY2(loaded.error.contains(file.errorString()), qPrintable(loaded.error));
+    }
+
+    // Only files are read: a folder, a pipe or a device is refused at once, before anything
+    // is read from it (a pipe nobody writes to would keep the reader waiting, a device such
+    // as /dev/zero never ends), with the reason.
+    void onlyFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        const QString pipe = dir_.filePath(QStringLiteral("pipe.bmp"));
+        if (!QFileInfo::exists(pipe) && mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+            qFatal("cannot make the named pipe %s", qPrintable(pipe));
+        QTest::newRow("a folder") << dir_.path() << "it is a folder";
+        QTest::newRow("a named pipe nobody writes to") << pipe << "it is not a file";
+        QTest::newRow("a device that never ends") << "/dev/zero" << "it is not a file";
+    }
+    void onlyFilesAreRead()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        const LoadedPicture loaded = loadPicture(path);
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+        QVERIFY2(!loaded.error.contains(path), qPrintable(loaded.error));
     }
 
     void oversizedPicturesAreRefused_data()
