@@ -106,33 +106,113 @@ QByteArray bitmapHeaderClaiming(int width, int height)
     return bytes;
 }
 
-// The colour a run-length fixture gives colour index i.
-QRgb runColour(int index)
+// The colour the colour table of an indexed fixture gives index i.
+QRgb tableColour(int index)
 {
     return qRgb(index * 16 % 256, 255 - index, 40);
 }
 
+// A full colour table of tableColour for `bits` bits a pixel, entries of 4 bytes (3 in the
+// 12-byte header's bitmaps).
+QByteArray colourTable(int bits, int entryBytes = 4)
+{
+    QByteArray table;
+    for (int i = 0; i < (1 << bits); ++i) {
+        const QRgb colour = tableColour(i);
+        table.append(char(qBlue(colour)));
+        table.append(char(qGreen(colour)));
+        table.append(char(qRed(colour)));
+        if (entryBytes == 4)
+            table.append(char(0));
+    }
+    return table;
+}
+
+// A bitmap with the 40-byte header: `bits` bits a pixel, the given compression, then `table`
+// (colour table or masks) and `pixels`, the offset of the pixels saying where they are.
+QByteArray bitmapFile(int width, int height, int bits, int compression, const QByteArray& table,
+                      const QByteArray& pixels)
+{
+    QByteArray bytes = bitmapHeaderClaiming(width, height) + table + pixels;
+    setLE32(bytes, 2, quint32(bytes.size()));
+    setLE32(bytes, 10, quint32(54 + table.size()));
+    setLE16(bytes, 28, quint16(bits));
+    setLE32(bytes, 30, quint32(compression));
+    setLE32(bytes, 34, quint32(pixels.size()));
+    setLE32(bytes, 46, bits <= 8 ? quint32(table.size() / 4) : 0);
+    return bytes;
+}
+
+// The colour index of pixel (x, y) (y from the top) in an indexed fixture.
+int fixtureIndex(int x, int y, int bits)
+{
+    return (x + 3 * y) % (1 << bits);
+}
+
+// The rows of an uncompressed picture of `bits` 1, 4 or 8 bits a pixel, bottom row first,
+// each padded to four bytes, of fixtureIndex.
+QByteArray indexedRows(int bits, int width, int height)
+{
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    QByteArray rows(rowBytes * height, char(0));
+    for (int y = 0; y < height; ++y) {
+        char* row = rows.data() + (height - 1 - y) * rowBytes;
+        for (int x = 0; x < width; ++x) {
+            const int bit = x * bits;
+            const int shift = 8 - bits - bit % 8;
+            row[bit / 8] = char(row[bit / 8] | (fixtureIndex(x, y, bits) << shift));
+        }
+    }
+    return rows;
+}
+
+// An uncompressed bitmap of `bits` 1, 4 or 8 bits a pixel with a full colour table.
+QByteArray indexedBitmap(int bits, int width, int height)
+{
+    return bitmapFile(width, height, bits, 0, colourTable(bits), indexedRows(bits, width, height));
+}
+
+// The same bitmap with the 12-byte header (16-bit sizes, colour entries of 3 bytes).
+QByteArray coreHeaderBitmap(int bits, int width, int height)
+{
+    QByteArray header(26, char(0));
+    header[0] = 'B';
+    header[1] = 'M';
+    setLE32(header, 14, 12);
+    setLE16(header, 18, quint16(width));
+    setLE16(header, 20, quint16(height));
+    setLE16(header, 22, 1);
+    setLE16(header, 24, quint16(bits));
+    const QByteArray table = colourTable(bits, 3);
+    QByteArray bytes = header + table + indexedRows(bits, width, height);
+    setLE32(bytes, 2, quint32(bytes.size()));
+    setLE32(bytes, 10, quint32(header.size() + table.size()));
+    return bytes;
+}
+
+// The picture indexedBitmap and coreHeaderBitmap hold.
+QImage indexedImage(int bits, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, tableColour(fixtureIndex(x, y, bits)));
+    return image;
+}
+
+// A bitmap with the given offset of its pixels, and its last `chopped` bytes cut off.
+QByteArray withPixelOffset(QByteArray bytes, quint32 offset, int chopped = 0)
+{
+    setLE32(bytes, 10, offset);
+    bytes.chop(chopped);
+    return bytes;
+}
+
 // A run-length bitmap of `bits` 8 or 4 bits a pixel and the given size, whose data are `runs`
-// (written in hexadecimal), with a full colour table of runColour.
+// (written in hexadecimal), with a full colour table of tableColour.
 QByteArray runLengthBitmap(int bits, int width, int height, const QByteArray& runs)
 {
-    QByteArray palette;
-    for (int i = 0; i < (1 << bits); ++i) {
-        const QRgb colour = runColour(i);
-        palette.append(char(qBlue(colour)));
-        palette.append(char(qGreen(colour)));
-        palette.append(char(qRed(colour)));
-        palette.append(char(0));
-    }
-    const QByteArray data = QByteArray::fromHex(runs);
-    QByteArray bytes = bitmapHeaderClaiming(width, height) + palette + data;
-    setLE32(bytes, 2, quint32(bytes.size()));
-    setLE32(bytes, 10, quint32(54 + palette.size()));
-    setLE16(bytes, 28, quint16(bits));
-    setLE32(bytes, 30, bits == 8 ? 1 : 2);
-    setLE32(bytes, 34, quint32(data.size()));
-    setLE32(bytes, 46, quint32(1 << bits));
-    return bytes;
+    return bitmapFile(width, height, bits, bits == 8 ? 1 : 2, colourTable(bits), QByteArray::fromHex(runs));
 }
 
 // Runs of whole pictures, 4 x 3 and 8-bit; 5 x 2 and 4-bit; each row ended, then the end mark.
@@ -310,7 +390,7 @@ private slots:
         QCOMPARE(loaded.image.size(), size);
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
-                QCOMPARE(loaded.image.pixel(x, y), runColour(QString(rows[y][x]).toInt(nullptr, 16)));
+                QCOMPARE(loaded.image.pixel(x, y), tableColour(QString(rows[y][x]).toInt(nullptr, 16)));
     }
 
     // A run-length bitmap whose data stop before the end mark and before the top row is
@@ -344,6 +424,59 @@ private slots:
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
         QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
+    }
+
+    // The reader takes an uncompressed bitmap's rows from its pixel offset, or from the end
+    // of the header, masks and colour table where the offset lies before that end. A file
+    // too short for the rows taken from there is refused as cut short.
+    void bitmapsTooShortForTheRowsReadAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray eightBit = indexedBitmap(8, 16, 12); // 192 bytes of pixels after 1078
+        QTest::newRow("8-bit, offset 0") << withPixelOffset(eightBit, 0, 100);
+        QTest::newRow("8-bit, offset inside the colour table") << withPixelOffset(eightBit, 600, 100);
+        QTest::newRow("8-bit, offset inside the header, one byte short") << withPixelOffset(eightBit, 20, 1);
+        QTest::newRow("4-bit, offset inside the header") << withPixelOffset(indexedBitmap(4, 16, 12), 30, 50);
+        QTest::newRow("1-bit, offset 0") << withPixelOffset(indexedBitmap(1, 16, 12), 0, 40);
+        QTest::newRow("12-byte header, offset 0") << withPixelOffset(coreHeaderBitmap(4, 16, 12), 0, 50);
+        QTest::newRow("24-bit, offset 0") << withPixelOffset(bitmapBytes(patternImage(16, 12)), 0, 50);
+        // The reader takes the three masks from the first 12 bytes of pixels, so the last row
+        // is 12 bytes short.
+        QTest::newRow("16-bit bit fields without their masks")
+            << bitmapFile(16, 12, 16, 3, QByteArray(), QByteArray(32 * 12, char(0x55)));
+    }
+    void bitmapsTooShortForTheRowsReadAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("short rows.bmp"), bytes));
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
+    }
+
+    // Whole bitmaps with such an offset open with their own pixels.
+    void bitmapsWithTheirOffsetInsideTheHeaderOpen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QImage>("picture");
+        QTest::newRow("8-bit, offset 0") << withPixelOffset(indexedBitmap(8, 16, 12), 0) << indexedImage(8, 16, 12);
+        QTest::newRow("8-bit, offset inside the colour table") << withPixelOffset(indexedBitmap(8, 16, 12), 600)
+                                                               << indexedImage(8, 16, 12);
+        QTest::newRow("4-bit, offset inside the header") << withPixelOffset(indexedBitmap(4, 16, 12), 30)
+                                                         << indexedImage(4, 16, 12);
+        QTest::newRow("1-bit, offset 0") << withPixelOffset(indexedBitmap(1, 16, 12), 0) << indexedImage(1, 16, 12);
+        QTest::newRow("12-byte header, offset 0") << withPixelOffset(coreHeaderBitmap(4, 16, 12), 0)
+                                                  << indexedImage(4, 16, 12);
+        QTest::newRow("24-bit, offset 0") << withPixelOffset(bitmapBytes(patternImage(16, 12)), 0)
+                                          << patternImage(16, 12);
+    }
+    void bitmapsWithTheirOffsetInsideTheHeaderOpen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QImage, picture);
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("offset.bmp"), bytes));
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.image, picture);
     }
 
     void transparencyIsLaidOnWhite()
