@@ -348,9 +348,11 @@ private slots:
                  qPrintable(QString::number(p, 16)));
     }
 
-    // Whole run-length bitmaps open with every pixel defined: the ones the runs skip or
-    // never reach before the end mark take colour index 0, and runs and jumps that reach
-    // past the edge are cut there.
+    // Whole run-length bitmaps open as the reader draws them, with every pixel defined: the
+    // ones the runs skip or never reach before the end take colour index 0. A jump past the
+    // top or the right edge stops at the top row or the last column and the runs go on from
+    // there; runs past the right edge of the bottom row are cut there, while on a row above
+    // they go on into the row below.
     void wholeRunLengthBitmapsOpen_data()
     {
         QTest::addColumn<int>("bits");
@@ -366,12 +368,16 @@ private slots:
                                                         << QStringList {"220", "111"};
         QTest::newRow("8-bit, jump past the top, then the end mark")
             << 8 << QSize(3, 2) << QByteArray("0103" "00020105" "0001") << QStringList {"000", "300"};
-        QTest::newRow("8-bit, jump past the top, no end mark") << 8 << QSize(3, 2) << QByteArray("0103" "00020105")
-                                                               << QStringList {"000", "300"};
+        QTest::newRow("8-bit, runs after a jump past the top")
+            << 8 << QSize(4, 3) << QByteArray("0401" "0000" "00020005" "0407" "0001")
+            << QStringList {"7777", "0000", "1111"};
+        QTest::newRow("8-bit, a run on the top row goes on into the row below")
+            << 8 << QSize(2, 3) << QByteArray("0201" "0000" "00020005" "0609" "0001")
+            << QStringList {"99", "99", "11"};
+        QTest::newRow("8-bit, pixels given one by one past the bottom row's edge, then the end mark")
+            << 8 << QSize(2, 2) << QByteArray("0004" "0102" "0001") << QStringList {"00", "12"};
         QTest::newRow("8-bit, every row ended, no end mark") << 8 << QSize(2, 2) << QByteArray("0201" "0000" "0202" "0000")
                                                              << QStringList {"22", "11"};
-        QTest::newRow("8-bit, top row full, nothing after it") << 8 << QSize(2, 2) << QByteArray("0201" "0000" "0202")
-                                                               << QStringList {"22", "11"};
         QTest::newRow("4-bit, runs and given pixels") << 4 << QSize(5, 2) << Runs4 << QStringList {"34567", "12121"};
         QTest::newRow("4-bit, run past the right edge") << 4 << QSize(3, 1) << QByteArray("0612" "0001")
                                                         << QStringList {"121"};
@@ -393,8 +399,8 @@ private slots:
                 QCOMPARE(loaded.image.pixel(x, y), tableColour(QString(rows[y][x]).toInt(nullptr, 16)));
     }
 
-    // A run-length bitmap whose data stop before the end mark and before the top row is
-    // complete is refused as cut short, wherever the cut falls.
+    // A run-length bitmap whose data stop before the reader is done, that is before the end
+    // mark and before the end of the top row, is refused as cut short, wherever the cut falls.
     void runLengthBitmapsCutShortAreRefused_data()
     {
         QTest::addColumn<int>("bits");
@@ -411,6 +417,13 @@ private slots:
         QTest::newRow("8-bit, inside a jump") << 8 << QSize(3, 2) << QByteArray("0103" "000201");
         QTest::newRow("8-bit, after a jump within the picture") << 8 << QSize(3, 2) << QByteArray("0103" "00020100");
         QTest::newRow("8-bit, after runs past the right edge") << 8 << QSize(3, 2) << QByteArray("0501");
+        QTest::newRow("8-bit, top row full, no end of row or end mark") << 8 << QSize(2, 2)
+                                                                        << QByteArray("0201" "0000" "0202");
+        QTest::newRow("8-bit, right after a jump past the top") << 8 << QSize(3, 2) << QByteArray("0103" "00020105");
+        QTest::newRow("8-bit, inside the runs after a jump past the top")
+            << 8 << QSize(4, 3) << QByteArray("0401" "0000" "00020005" "0207");
+        QTest::newRow("8-bit, after a run from the top row into the row below")
+            << 8 << QSize(2, 3) << QByteArray("0201" "0000" "00020005" "0609");
         QTest::newRow("4-bit, after the bottom row") << 4 << QSize(5, 2) << Runs4.left(8);
         QTest::newRow("4-bit, inside pixels given one by one") << 4 << QSize(5, 2) << Runs4.left(14);
     }
