@@ -1,4 +1,5 @@
 #include "raster/Picture.h"
+#include "raster/JpegEarlyEndWatch.h"
 #include "raster/PictureTruncation.h"
 
 #include <QBuffer>
@@ -288,8 +289,9 @@ LoadedPicture loadPicture(const QString& path)
 
     const bool runsEndEarly = declared.runBits != 0
         && runLengthEndsEarly(bytes, declared.pixelStart, declared.width, declared.height, declared.runBits == 4);
+    const QString endsEarlyText = QStringLiteral("The picture is cut short: the file ends before the picture does.");
     if (runsEndEarly || endsBeforeFirstPicture(bytes))
-        return failure(QStringLiteral("The picture is cut short: the file ends before the picture does."));
+        return failure(endsEarlyText);
 
     QImageReader::setAllocationLimit(ReaderAllocationLimitMB);
     QImageReader reader(&content);
@@ -308,8 +310,11 @@ LoadedPicture loadPicture(const QString& path)
         image = QImage(size, reader.imageFormat());
         image.fill(0);
     }
+    const JpegEarlyEndWatch jpegEarlyEnd;
     if (!reader.read(&image) || image.isNull())
         return failure(QStringLiteral("The picture cannot be read: %1").arg(reader.errorString()));
+    if (jpegEarlyEnd.dataEndedEarly())
+        return failure(endsEarlyText);
     if (tooLarge(image.width(), image.height()))
         return failure(tooLargeText(image.width(), image.height()));
 

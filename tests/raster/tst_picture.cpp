@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,6 +96,30 @@ QByteArray withThumbnail(const QByteArray& jpeg)
     segment.append(char((payload.size() + 2) >> 8));
     segment.append(char((payload.size() + 2) & 0xFF));
     return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+// A JPEG written as a sequence of scans that each add detail.
+QByteArray progressiveJpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        qFatal("could not encode a progressive JPEG fixture");
+    return bytes;
+}
+
+// The JPEG cut halfway through the compressed data of its last scan, with the end-of-image
+// marker after the cut.
+QByteArray cutInLastScanWithEndMarker(const QByteArray& jpeg)
+{
+    const qsizetype scan = jpeg.lastIndexOf(QByteArray::fromHex("ffda"));
+    if (scan < 0)
+        qFatal("a JPEG fixture without a scan");
+    const qsizetype dataStart = scan + 2 + ((quint8(jpeg[scan + 2]) << 8) | quint8(jpeg[scan + 3]));
+    return jpeg.left((dataStart + jpeg.size() - 2) / 2) + QByteArray::fromHex("ffd9");
 }
 
 // The header of a 24-bit bitmap that claims the given size, with no pixels after it.
@@ -322,6 +347,8 @@ private slots:
         green.fill(qRgb(0, 200, 0));
         QTest::newRow("PNG named .bmp") << "png.bmp" << encoded(green, "PNG") << QSize(6, 4) << qRgb(0, 200, 0);
         QTest::newRow("JPEG named .bmp") << "jpeg.bmp" << encoded(green, "JPEG") << QSize(6, 4) << qRgb(0, 200, 0);
+        QTest::newRow("progressive JPEG") << "progressive.jpg" << progressiveJpeg(green) << QSize(6, 4)
+                                          << qRgb(0, 200, 0);
         QTest::newRow("JPEG with a thumbnail") << "thumbnail.jpg" << withThumbnail(encoded(green, "JPEG")) << QSize(6, 4)
                                                << qRgb(0, 200, 0);
         QTest::newRow("bitmap named .gif") << "bitmap.gif" << bitmapBytes(green) << QSize(6, 4) << qRgb(0, 200, 0);
@@ -490,6 +517,25 @@ private slots:
         const LoadedPicture loaded = loadPicture(write(QStringLiteral("offset.bmp"), bytes));
         QVERIFY2(loaded.ok(), qPrintable(loaded.error));
         QCOMPARE(loaded.image, picture);
+    }
+
+    // Qt's JPEG reader decodes a scan whose data stop early, with the missing part grey,
+    // and says so only in a warning: such a JPEG is refused as cut short, even when an
+    // end-of-image marker follows the cut.
+    void jpegsWhoseDataEndEarlyAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QImage picture = patternImage(64, 48);
+        QTest::newRow("baseline") << cutInLastScanWithEndMarker(encoded(picture, "JPEG"));
+        QTest::newRow("progressive") << cutInLastScanWithEndMarker(progressiveJpeg(picture));
+    }
+    void jpegsWhoseDataEndEarlyAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("short scan.jpg"), bytes));
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
     }
 
     void transparencyIsLaidOnWhite()
