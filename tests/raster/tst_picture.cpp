@@ -466,35 +466,42 @@ private slots:
         QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
     }
 
-    // The reader takes an uncompressed bitmap's rows from its pixel offset, or from the end
-    // of the header, masks and colour table where the offset lies before that end. A file
-    // too short for the rows taken from there is refused as cut short.
-    void bitmapsTooShortForTheRowsReadAreRefused_data()
+    // Files cut short that a reader decodes without an error, with pixels that are not the
+    // file's, are refused as cut short: an uncompressed bitmap too short for the rows the
+    // reader takes, from its pixel offset or, where the offset lies before it, from the end
+    // of the header, masks and colour table; and a JPEG whose compressed data stop early,
+    // which the reader decodes with the missing part grey and reports only in a warning,
+    // even when an end-of-image marker follows the cut.
+    void picturesCutShortAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray eightBit = indexedBitmap(8, 16, 12); // 192 bytes of pixels after 1078
-        QTest::newRow("8-bit, offset 0") << withPixelOffset(eightBit, 0, 100);
-        QTest::newRow("8-bit, offset inside the colour table") << withPixelOffset(eightBit, 600, 100);
-        QTest::newRow("8-bit, offset inside the header, one byte short") << withPixelOffset(eightBit, 20, 1);
-        QTest::newRow("4-bit, offset inside the header") << withPixelOffset(indexedBitmap(4, 16, 12), 30, 50);
-        QTest::newRow("1-bit, offset 0") << withPixelOffset(indexedBitmap(1, 16, 12), 0, 40);
-        QTest::newRow("12-byte header, offset 0") << withPixelOffset(coreHeaderBitmap(4, 16, 12), 0, 50);
-        QTest::newRow("24-bit, offset 0") << withPixelOffset(bitmapBytes(patternImage(16, 12)), 0, 50);
+        QTest::newRow("8-bit bitmap, offset 0") << withPixelOffset(eightBit, 0, 100);
+        QTest::newRow("8-bit bitmap, offset inside the colour table") << withPixelOffset(eightBit, 600, 100);
+        QTest::newRow("8-bit bitmap, offset inside the header, one byte short") << withPixelOffset(eightBit, 20, 1);
+        QTest::newRow("4-bit bitmap, offset inside the header") << withPixelOffset(indexedBitmap(4, 16, 12), 30, 50);
+        QTest::newRow("1-bit bitmap, offset 0") << withPixelOffset(indexedBitmap(1, 16, 12), 0, 40);
+        QTest::newRow("bitmap with the 12-byte header, offset 0") << withPixelOffset(coreHeaderBitmap(4, 16, 12), 0, 50);
+        QTest::newRow("24-bit bitmap, offset 0") << withPixelOffset(bitmapBytes(patternImage(16, 12)), 0, 50);
         // The reader takes the three masks from the first 12 bytes of pixels, so the last row
         // is 12 bytes short.
-        QTest::newRow("16-bit bit fields without their masks")
+        QTest::newRow("16-bit bitmap in bit fields without their masks")
             << bitmapFile(16, 12, 16, 3, QByteArray(), QByteArray(32 * 12, char(0x55)));
+        const QImage picture = patternImage(64, 48);
+        QTest::newRow("baseline JPEG") << cutInLastScanWithEndMarker(encoded(picture, "JPEG"));
+        QTest::newRow("progressive JPEG") << cutInLastScanWithEndMarker(progressiveJpeg(picture));
     }
-    void bitmapsTooShortForTheRowsReadAreRefused()
+    void picturesCutShortAreRefused()
     {
         QFETCH(QByteArray, bytes);
-        const LoadedPicture loaded = loadPicture(write(QStringLiteral("short rows.bmp"), bytes));
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("cut short"), bytes));
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
         QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
     }
 
-    // Whole bitmaps with such an offset open with their own pixels.
+    // Whole bitmaps whose pixel offset lies inside the header or the colour table open with
+    // their own pixels.
     void bitmapsWithTheirOffsetInsideTheHeaderOpen_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -517,25 +524,6 @@ private slots:
         const LoadedPicture loaded = loadPicture(write(QStringLiteral("offset.bmp"), bytes));
         QVERIFY2(loaded.ok(), qPrintable(loaded.error));
         QCOMPARE(loaded.image, picture);
-    }
-
-    // Qt's JPEG reader decodes a scan whose data stop early, with the missing part grey,
-    // and says so only in a warning: such a JPEG is refused as cut short, even when an
-    // end-of-image marker follows the cut.
-    void jpegsWhoseDataEndEarlyAreRefused_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        const QImage picture = patternImage(64, 48);
-        QTest::newRow("baseline") << cutInLastScanWithEndMarker(encoded(picture, "JPEG"));
-        QTest::newRow("progressive") << cutInLastScanWithEndMarker(progressiveJpeg(picture));
-    }
-    void jpegsWhoseDataEndEarlyAreRefused()
-    {
-        QFETCH(QByteArray, bytes);
-        const LoadedPicture loaded = loadPicture(write(QStringLiteral("short scan.jpg"), bytes));
-        QVERIFY(!loaded.ok());
-        QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
     }
 
     void transparencyIsLaidOnWhite()
