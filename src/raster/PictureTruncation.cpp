@@ -4,17 +4,20 @@
 
 namespace {
 
-// A JPEG is complete when an end-of-image marker follows its first scan. The segments before
-// the scan are skipped by their lengths, so a thumbnail stored in one of them (with markers of
-// its own) is not taken for the picture. Inside the compressed data a 0xFF byte is always
-// followed by 0x00 or a restart marker, so the pair FF D9 there can only be the real end.
+// A JPEG is complete when its segments, each one whole, and the compressed data of its scans
+// lead up to an end-of-image marker after at least one scan. The segments are skipped by
+// their lengths, so a thumbnail stored in one of them (with markers of its own) is not taken
+// for the picture. Inside compressed data a 0xFF byte is followed by 0x00 or a restart
+// marker, so any other marker there ends the scan's data. A progressive JPEG cut right
+// between two scans cannot be told from one of fewer scans.
 bool jpegEndsEarly(QByteArrayView file)
 {
     const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(file[at]); };
     const qsizetype size = file.size();
+    bool scanSeen = false;
     qsizetype at = 2; // after the start-of-image marker
     while (at < size) {
-        if (byte(at) != 0xFF) { // stray bytes before a marker, which readers pass over
+        if (byte(at) != 0xFF) { // compressed data, or stray bytes before a marker, which readers pass over
             ++at;
             continue;
         }
@@ -25,17 +28,18 @@ bool jpegEndsEarly(QByteArrayView file)
             ++at;
             continue;
         }
-        if (marker == 0xD9) // the end before any scan
-            return true;
-        if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
+        if (marker == 0xD9)
+            return !scanSeen;
+        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
             at += 2;
             continue;
         }
         if (at + 3 >= size)
             return true;
         const qsizetype end = at + 2 + ((qsizetype(byte(at + 2)) << 8) | byte(at + 3));
-        if (marker == 0xDA) // the first scan's header; its data follows
-            return end > size || file.indexOf(QByteArrayView("\xFF\xD9", 2), end) < 0;
+        if (end > size) // the segment is cut short
+            return true;
+        scanSeen = scanSeen || marker == 0xDA; // a scan's header; its compressed data follow
         at = end;
     }
     return true;

@@ -2,9 +2,10 @@
 
 #include <QByteArrayView>
 
-// Whether a JPEG or GIF file ends before its first picture is complete. Qt's readers
-// decode such files without an error, filling what is missing with grey or leaving it
-// out. Other formats, and files that are not JPEG or GIF, answer false.
+// Whether a JPEG or GIF file ends before its first picture is complete (a JPEG: before
+// its end marker, after whole segments and at least one scan). Qt's readers decode such
+// files without an error, filling what is missing with grey or leaving it out. Other
+// formats, and files that are not JPEG or GIF, answer false.
 bool endsBeforeFirstPicture(QByteArrayView file);
 
 // Whether the runs of a run-length bitmap (`fourBit`: four bits a pixel, else eight), which

@@ -122,6 +122,13 @@ QByteArray cutInLastScanWithEndMarker(const QByteArray& jpeg)
     return jpeg.left((dataStart + jpeg.size() - 2) / 2) + QByteArray::fromHex("ffd9");
 }
 
+// The progressive JPEG cut inside the tables just before its last scan, with the end-of-image
+// marker after the cut: its earlier scans are whole.
+QByteArray cutBeforeLastScanWithEndMarker(const QByteArray& jpeg)
+{
+    return jpeg.left(jpeg.lastIndexOf(QByteArray::fromHex("ffda")) - 4) + QByteArray::fromHex("ffd9");
+}
+
 // The header of a 24-bit bitmap that claims the given size, with no pixels after it.
 QByteArray bitmapHeaderClaiming(int width, int height)
 {
@@ -471,7 +478,8 @@ private slots:
     // reader takes, from its pixel offset or, where the offset lies before it, from the end
     // of the header, masks and colour table; and a JPEG whose compressed data stop early,
     // which the reader decodes with the missing part grey and reports only in a warning,
-    // even when an end-of-image marker follows the cut.
+    // or which is cut inside the segments between two scans, which the reader takes as its
+    // end, even when an end-of-image marker follows the cut.
     void picturesCutShortAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -490,6 +498,8 @@ private slots:
         const QImage picture = patternImage(64, 48);
         QTest::newRow("baseline JPEG") << cutInLastScanWithEndMarker(encoded(picture, "JPEG"));
         QTest::newRow("progressive JPEG") << cutInLastScanWithEndMarker(progressiveJpeg(picture));
+        QTest::newRow("progressive JPEG, cut in the tables before its last scan")
+            << cutBeforeLastScanWithEndMarker(progressiveJpeg(picture));
     }
     void picturesCutShortAreRefused()
     {
