@@ -1,4 +1,5 @@
 #include "raster/Picture.h"
+#include "raster/JpegEarlyEndWatch.h"
 #include "raster/PictureTruncation.h"
 
 #include <QBuffer>
@@ -12,11 +13,24 @@
 #include <limits>
 #include <vector>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int DotsPerMetre = 3780; // 96 DPI
 constexpr int FileHeaderSize = 14;
+constexpr int CoreHeaderSize = 12;
 constexpr int InfoHeaderSize = 40;
+constexpr int MasksInHeaderSize = 108; // headers this long or longer hold the bit-field masks
+
+// A bitmap's compression field.
+constexpr int Uncompressed = 0;
+constexpr int RunLength8 = 1;
+constexpr int RunLength4 = 2;
+constexpr int BitFields = 3;
 
 // Large enough for the biggest accepted picture in the widest format a reader decodes
 // into (8 bytes a pixel), so the size limits above are the ones that apply.
@@ -51,60 +65,105 @@ qint64 readLE(const QByteArray& bytes, int at, int count)
 struct DeclaredPicture {
     qint64 width = -1;
     qint64 height = -1;
-    qint64 minimumFileSize = 0;
-    bool runLengthEncoded = false; // a bitmap whose runs may skip pixels or end early
-    int runBits = 0;               // 8 or 4 when the reader decodes those runs, else 0
-    qint64 pixelOffset = 0;        // where the runs begin, as the reader finds them
+    qint64 minimumFileSize = 0; // the least size that holds every row the reader takes
+    int runBits = 0;            // 8 or 4 when the reader decodes a bitmap's runs, else 0
+    qint64 pixelStart = 0;      // where the reader begins a bitmap's pixels
 };
 
-DeclaredPicture declaredPicture(const QByteArray& head)
+// A bitmap's header as Qt's reader takes it. The reader knows headers of 40, 64, 108 and
+// 124 bytes and reads any other size as the 12-byte one (16-bit sizes, no compression).
+// From the end of the header (or from where it stopped reading, when that end would lie
+// before the file's start) it reads the three masks of bit fields in a header shorter than
+// 108 bytes, then the colour table of a picture of up to 8 bits a pixel. It begins the
+// pixels there, or at the pixel offset when that lies further on.
+DeclaredPicture declaredBitmap(const QByteArray& bytes)
 {
-    DeclaredPicture declared;
-    if (head.startsWith("GIF8") && head.size() >= 10) {
-        declared.width = readLE(head, 6, 2);
-        declared.height = readLE(head, 8, 2);
-    } else if (head.startsWith("BM") && head.size() >= 30) {
-        const qint64 pixelOffset = readLE(head, 10, 4);
-        const qint64 infoSize = readLE(head, 14, 4);
-        qint64 bitsPerPixel = 0;
-        qint64 compression = 0;
-        if (infoSize == 12) {
-            declared.width = readLE(head, 18, 2);
-            declared.height = readLE(head, 20, 2);
-            bitsPerPixel = readLE(head, 24, 2);
-        } else if (infoSize >= 40 && head.size() >= 34) {
-            declared.width = qint32(readLE(head, 18, 4));
-            declared.height = qAbs(qint64(qint32(readLE(head, 22, 4))));
-            bitsPerPixel = readLE(head, 28, 2);
-            compression = readLE(head, 30, 4);
-        }
-        declared.runLengthEncoded = compression == 1 || compression == 2;
-        if ((compression == 1 && bitsPerPixel == 8) || (compression == 2 && bitsPerPixel == 4)) {
-            declared.runBits = int(bitsPerPixel);
-            // The reader takes the declared offset only when it lies past the colour table.
-            const qint64 used = head.size() >= 50 ? readLE(head, 46, 4) : 0;
-            const qint64 colours = used != 0 ? used : qint64(1) << bitsPerPixel;
-            declared.pixelOffset = std::max(pixelOffset, FileHeaderSize + infoSize + 4 * colours);
-        }
-        const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-        if (uncompressed && declared.width > 0 && bitsPerPixel > 0) {
-            const qint64 rowBytes = (declared.width * bitsPerPixel + 31) / 32 * 4;
-            declared.minimumFileSize = pixelOffset + rowBytes * declared.height;
-        }
+    DeclaredPicture declared; // nothing, for a header the reader does not find whole
+    if (bytes.size() < FileHeaderSize + CoreHeaderSize)
+        return declared;
+    const qint64 headerSize = qint32(readLE(bytes, 14, 4));
+    const bool fullHeader = headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+    if (fullHeader && bytes.size() < FileHeaderSize + InfoHeaderSize)
+        return declared;
+    qint64 bitsPerPixel = 0;
+    qint64 compression = 0;
+    qint64 coloursUsed = 0;
+    if (fullHeader) {
+        declared.width = qint32(readLE(bytes, 18, 4));
+        declared.height = qAbs(qint64(qint32(readLE(bytes, 22, 4))));
+        bitsPerPixel = readLE(bytes, 28, 2);
+        compression = readLE(bytes, 30, 4);
+        coloursUsed = readLE(bytes, 46, 4);
+    } else {
+        declared.width = qint16(readLE(bytes, 18, 2));
+        declared.height = qAbs(qint64(qint16(readLE(bytes, 20, 2))));
+        bitsPerPixel = readLE(bytes, 24, 2);
+    }
+
+    qint64 headerEnd = FileHeaderSize + headerSize;
+    if (headerEnd < 0)
+        headerEnd = FileHeaderSize + CoreHeaderSize;
+    const bool bitFields = compression == BitFields && (bitsPerPixel == 16 || bitsPerPixel == 32);
+    const qint64 masksBytes = bitFields && headerSize < MasksInHeaderSize ? 12 : 0;
+    qint64 tableBytes = 0;
+    if (bitsPerPixel <= 8) {
+        const qint64 colours = coloursUsed != 0 ? coloursUsed : qint64(1) << bitsPerPixel;
+        tableBytes = colours * (headerSize == CoreHeaderSize ? 3 : 4);
+    }
+    const qint64 pixelOffset = qint32(readLE(bytes, 10, 4));
+    declared.pixelStart = std::max(pixelOffset, headerEnd + masksBytes + tableBytes);
+
+    if ((compression == RunLength8 && bitsPerPixel == 8) || (compression == RunLength4 && bitsPerPixel == 4)) {
+        declared.runBits = int(bitsPerPixel);
+    } else if ((compression == Uncompressed || compression == BitFields) && declared.width > 0 && bitsPerPixel > 0) {
+        const qint64 rowBytes = (declared.width * bitsPerPixel + 31) / 32 * 4;
+        declared.minimumFileSize = declared.pixelStart + rowBytes * declared.height;
     }
     return declared;
 }
 
-// The file's bytes, mapped where the system allows it, else read.
+DeclaredPicture declaredPicture(const QByteArray& bytes)
+{
+    if (bytes.startsWith("BM"))
+        return declaredBitmap(bytes);
+    DeclaredPicture declared;
+    if (bytes.startsWith("GIF8") && bytes.size() >= 10) {
+        declared.width = readLE(bytes, 6, 2);
+        declared.height = readLE(bytes, 8, 2);
+    }
+    return declared;
+}
+
+// Opens path into file when it names a file; else (a folder, a device, a pipe) refuses it
+// before anything is read. Opening does not wait for a pipe's writer. Returns an empty text
+// when the file is open, else why it cannot be opened.
+QString openFile(QFile& file, const QString& path)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return qt_error_string(errno);
+    struct stat status {};
+    QString refusal;
+    if (::fstat(handle, &status) != 0)
+        refusal = qt_error_string(errno);
+    else if (S_ISDIR(status.st_mode))
+        refusal = QStringLiteral("it is a folder.");
+    else if (!S_ISREG(status.st_mode))
+        refusal = QStringLiteral("it is not a file but a device or a pipe.");
+    else if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = file.errorString();
+    if (!refusal.isEmpty())
+        ::close(handle);
+    return refusal;
+}
+
+// The file's bytes, no more than its size: mapped where the system allows it, else read.
 QByteArray wholeFile(QFile& file)
 {
     const qint64 size = file.size();
     if (uchar* mapped = file.map(0, size))
         return QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
-    const qint64 at = file.pos();
-    QByteArray bytes = file.readAll();
-    file.seek(at);
-    return bytes;
+    return file.read(size);
 }
 
 LoadedPicture failure(QString text)
@@ -213,25 +272,29 @@ QImage opaquePicture(QImage image)
 
 LoadedPicture loadPicture(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
+    QFile file;
+    if (const QString refusal = openFile(file, path); !refusal.isEmpty())
+        return failure(QStringLiteral("The file cannot be opened: %1").arg(refusal));
+    // Everything below reads these bytes, so nothing past the file's size is ever read.
+    QByteArray bytes = wholeFile(file);
+    QBuffer content(&bytes);
+    content.open(QIODevice::ReadOnly);
 
     // Refuse before decoding, so an absurd size in a header never allocates anything.
-    const DeclaredPicture declared = declaredPicture(file.peek(64));
+    const DeclaredPicture declared = declaredPicture(bytes);
     if (tooLarge(declared.width, declared.height))
         return failure(tooLargeText(declared.width, declared.height));
-    if (file.size() < declared.minimumFileSize)
+    if (bytes.size() < declared.minimumFileSize)
         return failure(QStringLiteral("The picture is cut short: the file ends before its last row."));
 
-    const QByteArray bytes = wholeFile(file);
     const bool runsEndEarly = declared.runBits != 0
-        && runLengthEndsEarly(bytes, declared.pixelOffset, declared.width, declared.height, declared.runBits == 4);
+        && runLengthEndsEarly(bytes, declared.pixelStart, declared.width, declared.height, declared.runBits == 4);
+    const QString endsEarlyText = QStringLiteral("The picture is cut short: the file ends before the picture does.");
     if (runsEndEarly || endsBeforeFirstPicture(bytes))
-        return failure(QStringLiteral("The picture is cut short: the file ends before the picture does."));
+        return failure(endsEarlyText);
 
     QImageReader::setAllocationLimit(ReaderAllocationLimitMB);
-    QImageReader reader(&file);
+    QImageReader reader(&content);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     if (!reader.canRead())
@@ -241,14 +304,17 @@ LoadedPicture loadPicture(const QString& path)
         return failure(tooLargeText(size.width(), size.height()));
 
     QImage image;
-    if (declared.runLengthEncoded && size.isValid()) {
+    if (declared.runBits != 0 && size.isValid()) {
         // Qt leaves the pixels that the runs skip or never reach as it found them, so it
         // is handed a picture of colour index 0 to decode into (one byte a pixel at most).
         image = QImage(size, reader.imageFormat());
         image.fill(0);
     }
+    const JpegEarlyEndWatch jpegEarlyEnd;
     if (!reader.read(&image) || image.isNull())
         return failure(QStringLiteral("The picture cannot be read: %1").arg(reader.errorString()));
+    if (jpegEarlyEnd.dataEndedEarly())
+        return failure(endsEarlyText);
     if (tooLarge(image.width(), image.height()))
         return failure(tooLargeText(image.width(), image.height()));
 

@@ -19,7 +19,8 @@ struct LoadedPicture {
 // Reads any picture format Qt reads (BMP, GIF, JPEG, PNG, ...), chosen from the file's
 // content whatever its name. Only the first frame; no rotation from EXIF data; transparent
 // parts are laid on white. Pictures larger than MaxPictureSide on a side or MaxPicturePixels
-// in all are refused before they are decoded.
+// in all are refused before they are decoded. Only files are read, never more than their
+// size: a folder, a device or a pipe is refused before anything is read from it.
 LoadedPicture loadPicture(const QString& path);
 
 // The image in Format_RGB32 at 96 DPI, with transparent parts laid on white.

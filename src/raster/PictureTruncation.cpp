@@ -1,18 +1,23 @@
 #include "raster/PictureTruncation.h"
 
+#include <algorithm>
+
 namespace {
 
-// A JPEG is complete when an end-of-image marker follows its first scan. The segments before
-// the scan are skipped by their lengths, so a thumbnail stored in one of them (with markers of
-// its own) is not taken for the picture. Inside the compressed data a 0xFF byte is always
-// followed by 0x00 or a restart marker, so the pair FF D9 there can only be the real end.
+// A JPEG is complete when its segments, each one whole, and the compressed data of its scans
+// lead up to an end-of-image marker after at least one scan. The segments are skipped by
+// their lengths, so a thumbnail stored in one of them (with markers of its own) is not taken
+// for the picture. Inside compressed data a 0xFF byte is followed by 0x00 or a restart
+// marker, so any other marker there ends the scan's data. A progressive JPEG cut right
+// between two scans cannot be told from one of fewer scans.
 bool jpegEndsEarly(QByteArrayView file)
 {
     const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(file[at]); };
     const qsizetype size = file.size();
+    bool scanSeen = false;
     qsizetype at = 2; // after the start-of-image marker
     while (at < size) {
-        if (byte(at) != 0xFF) { // stray bytes before a marker, which readers pass over
+        if (byte(at) != 0xFF) { // compressed data, or stray bytes before a marker, which readers pass over
             ++at;
             continue;
         }
@@ -23,17 +28,18 @@ bool jpegEndsEarly(QByteArrayView file)
             ++at;
             continue;
         }
-        if (marker == 0xD9) // the end before any scan
-            return true;
-        if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
+        if (marker == 0xD9)
+            return !scanSeen;
+        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
             at += 2;
             continue;
         }
         if (at + 3 >= size)
             return true;
         const qsizetype end = at + 2 + ((qsizetype(byte(at + 2)) << 8) | byte(at + 3));
-        if (marker == 0xDA) // the first scan's header; its data follows
-            return end > size || file.indexOf(QByteArrayView("\xFF\xD9", 2), end) < 0;
+        if (end > size) // the segment is cut short
+            return true;
+        scanSeen = scanSeen || marker == 0xDA; // a scan's header; its compressed data follow
         at = end;
     }
     return true;
@@ -92,40 +98,47 @@ bool endsBeforeFirstPicture(QByteArrayView file)
     return false;
 }
 
-bool runLengthEndsEarly(QByteArrayView file, qint64 pixelOffset, qint64 width, qint64 height, bool fourBit)
+bool runLengthEndsEarly(QByteArrayView file, qint64 pixelStart, qint64 width, qint64 height, bool fourBit)
 {
     if (width <= 0 || height <= 0)
         return false; // not a picture the reader takes at all
     const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(file[at]); };
     const qsizetype size = file.size();
-    qsizetype at = pixelOffset;
+    // The reader decodes into rows of one byte a pixel, padded to four bytes, the bottom row
+    // last. A run is cut where that bottom row ends, so what the reader takes of a run is
+    // bounded by the room left from its place up to there.
+    const qint64 rowStride = (width + 3) / 4 * 4;
+    qsizetype at = pixelStart;
     qint64 x = 0;
     qint64 y = 0; // rows from the bottom
     while (y < height) {
-        if (at + 2 > size) // the data stops here: whole only when the last row is
-            return y < height - 1 || x < width;
+        if (at + 2 > size) // the reader wants more
+            return true;
         const int count = byte(at);
         const int code = byte(at + 1);
         at += 2;
+        const qint64 room = y * rowStride + width - x;
         if (count > 0) { // a run of one index (of two alternating ones with four bits)
-            x += count;
+            x += std::min<qint64>(count, room);
         } else if (code == 0) { // end of the row
             x = 0;
             ++y;
         } else if (code == 1) { // end of the bitmap
             return false;
-        } else if (code == 2) { // a jump right and up
+        } else if (code == 2) { // a jump right and up, stopping at the last column and the top row
             if (at + 2 > size)
                 return true;
-            x += byte(at);
-            y += byte(at + 1);
+            x = std::min<qint64>(x + byte(at), width - 1);
+            y = std::min<qint64>(y + byte(at + 1), height - 1);
             at += 2;
-        } else { // `code` indexes given one by one, padded to a whole number of 16-bit words
-            const qsizetype bytes = fourBit ? (code + 1) / 2 : code;
+        } else { // `code` indexes given one by one, of which the reader takes those that fit,
+                 // padded to a whole number of 16-bit words
+            const qint64 given = std::min<qint64>(code, room);
+            const qsizetype bytes = fourBit ? (given + 1) / 2 : given;
             if (at + bytes > size)
                 return true;
             at += (bytes + 1) / 2 * 2;
-            x += code;
+            x += given;
         }
     }
     return false;

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,6 +98,37 @@ QByteArray withThumbnail(const QByteArray& jpeg)
     return jpeg.left(2) + segment + payload + jpeg.mid(2);
 }
 
+// A JPEG written as a sequence of scans that each add detail.
+QByteArray progressiveJpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        qFatal("could not encode a progressive JPEG fixture");
+    return bytes;
+}
+
+// The JPEG cut halfway through the compressed data of its last scan, with the end-of-image
+// marker after the cut.
+QByteArray cutInLastScanWithEndMarker(const QByteArray& jpeg)
+{
+    const qsizetype scan = jpeg.lastIndexOf(QByteArray::fromHex("ffda"));
+    if (scan < 0)
+        qFatal("a JPEG fixture without a scan");
+    const qsizetype dataStart = scan + 2 + ((quint8(jpeg[scan + 2]) << 8) | quint8(jpeg[scan + 3]));
+    return jpeg.left((dataStart + jpeg.size() - 2) / 2) + QByteArray::fromHex("ffd9");
+}
+
+// The progressive JPEG cut inside the tables just before its last scan, with the end-of-image
+// marker after the cut: its earlier scans are whole.
+QByteArray cutBeforeLastScanWithEndMarker(const QByteArray& jpeg)
+{
+    return jpeg.left(jpeg.lastIndexOf(QByteArray::fromHex("ffda")) - 4) + QByteArray::fromHex("ffd9");
+}
+
 // The header of a 24-bit bitmap that claims the given size, with no pixels after it.
 QByteArray bitmapHeaderClaiming(int width, int height)
 {
@@ -105,33 +138,113 @@ QByteArray bitmapHeaderClaiming(int width, int height)
     return bytes;
 }
 
-// The colour a run-length fixture gives colour index i.
-QRgb runColour(int index)
+// The colour the colour table of an indexed fixture gives index i.
+QRgb tableColour(int index)
 {
     return qRgb(index * 16 % 256, 255 - index, 40);
 }
 
+// A full colour table of tableColour for `bits` bits a pixel, entries of 4 bytes (3 in the
+// 12-byte header's bitmaps).
+QByteArray colourTable(int bits, int entryBytes = 4)
+{
+    QByteArray table;
+    for (int i = 0; i < (1 << bits); ++i) {
+        const QRgb colour = tableColour(i);
+        table.append(char(qBlue(colour)));
+        table.append(char(qGreen(colour)));
+        table.append(char(qRed(colour)));
+        if (entryBytes == 4)
+            table.append(char(0));
+    }
+    return table;
+}
+
+// A bitmap with the 40-byte header: `bits` bits a pixel, the given compression, then `table`
+// (colour table or masks) and `pixels`, the offset of the pixels saying where they are.
+QByteArray bitmapFile(int width, int height, int bits, int compression, const QByteArray& table,
+                      const QByteArray& pixels)
+{
+    QByteArray bytes = bitmapHeaderClaiming(width, height) + table + pixels;
+    setLE32(bytes, 2, quint32(bytes.size()));
+    setLE32(bytes, 10, quint32(54 + table.size()));
+    setLE16(bytes, 28, quint16(bits));
+    setLE32(bytes, 30, quint32(compression));
+    setLE32(bytes, 34, quint32(pixels.size()));
+    setLE32(bytes, 46, bits <= 8 ? quint32(table.size() / 4) : 0);
+    return bytes;
+}
+
+// The colour index of pixel (x, y) (y from the top) in an indexed fixture.
+int fixtureIndex(int x, int y, int bits)
+{
+    return (x + 3 * y) % (1 << bits);
+}
+
+// The rows of an uncompressed picture of `bits` 1, 4 or 8 bits a pixel, bottom row first,
+// each padded to four bytes, of fixtureIndex.
+QByteArray indexedRows(int bits, int width, int height)
+{
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    QByteArray rows(rowBytes * height, char(0));
+    for (int y = 0; y < height; ++y) {
+        char* row = rows.data() + (height - 1 - y) * rowBytes;
+        for (int x = 0; x < width; ++x) {
+            const int bit = x * bits;
+            const int shift = 8 - bits - bit % 8;
+            row[bit / 8] = char(row[bit / 8] | (fixtureIndex(x, y, bits) << shift));
+        }
+    }
+    return rows;
+}
+
+// An uncompressed bitmap of `bits` 1, 4 or 8 bits a pixel with a full colour table.
+QByteArray indexedBitmap(int bits, int width, int height)
+{
+    return bitmapFile(width, height, bits, 0, colourTable(bits), indexedRows(bits, width, height));
+}
+
+// The same bitmap with the 12-byte header (16-bit sizes, colour entries of 3 bytes).
+QByteArray coreHeaderBitmap(int bits, int width, int height)
+{
+    QByteArray header(26, char(0));
+    header[0] = 'B';
+    header[1] = 'M';
+    setLE32(header, 14, 12);
+    setLE16(header, 18, quint16(width));
+    setLE16(header, 20, quint16(height));
+    setLE16(header, 22, 1);
+    setLE16(header, 24, quint16(bits));
+    const QByteArray table = colourTable(bits, 3);
+    QByteArray bytes = header + table + indexedRows(bits, width, height);
+    setLE32(bytes, 2, quint32(bytes.size()));
+    setLE32(bytes, 10, quint32(header.size() + table.size()));
+    return bytes;
+}
+
+// The picture indexedBitmap and coreHeaderBitmap hold.
+QImage indexedImage(int bits, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, tableColour(fixtureIndex(x, y, bits)));
+    return image;
+}
+
+// A bitmap with the given offset of its pixels, and its last `chopped` bytes cut off.
+QByteArray withPixelOffset(QByteArray bytes, quint32 offset, int chopped = 0)
+{
+    setLE32(bytes, 10, offset);
+    bytes.chop(chopped);
+    return bytes;
+}
+
 // A run-length bitmap of `bits` 8 or 4 bits a pixel and the given size, whose data are `runs`
-// (written in hexadecimal), with a full colour table of runColour.
+// (written in hexadecimal), with a full colour table of tableColour.
 QByteArray runLengthBitmap(int bits, int width, int height, const QByteArray& runs)
 {
-    QByteArray palette;
-    for (int i = 0; i < (1 << bits); ++i) {
-        const QRgb colour = runColour(i);
-        palette.append(char(qBlue(colour)));
-        palette.append(char(qGreen(colour)));
-        palette.append(char(qRed(colour)));
-        palette.append(char(0));
-    }
-    const QByteArray data = QByteArray::fromHex(runs);
-    QByteArray bytes = bitmapHeaderClaiming(width, height) + palette + data;
-    setLE32(bytes, 2, quint32(bytes.size()));
-    setLE32(bytes, 10, quint32(54 + palette.size()));
-    setLE16(bytes, 28, quint16(bits));
-    setLE32(bytes, 30, bits == 8 ? 1 : 2);
-    setLE32(bytes, 34, quint32(data.size()));
-    setLE32(bytes, 46, quint32(1 << bits));
-    return bytes;
+    return bitmapFile(width, height, bits, bits == 8 ? 1 : 2, colourTable(bits), QByteArray::fromHex(runs));
 }
 
 // Runs of whole pictures, 4 x 3 and 8-bit; 5 x 2 and 4-bit; each row ended, then the end mark.
@@ -241,6 +354,8 @@ private slots:
         green.fill(qRgb(0, 200, 0));
         QTest::newRow("PNG named .bmp") << "png.bmp" << encoded(green, "PNG") << QSize(6, 4) << qRgb(0, 200, 0);
         QTest::newRow("JPEG named .bmp") << "jpeg.bmp" << encoded(green, "JPEG") << QSize(6, 4) << qRgb(0, 200, 0);
+        QTest::newRow("progressive JPEG") << "progressive.jpg" << progressiveJpeg(green) << QSize(6, 4)
+                                          << qRgb(0, 200, 0);
         QTest::newRow("JPEG with a thumbnail") << "thumbnail.jpg" << withThumbnail(encoded(green, "JPEG")) << QSize(6, 4)
                                                << qRgb(0, 200, 0);
         QTest::newRow("bitmap named .gif") << "bitmap.gif" << bitmapBytes(green) << QSize(6, 4) << qRgb(0, 200, 0);
@@ -267,9 +382,11 @@ private slots:
                  qPrintable(QString::number(p, 16)));
     }
 
-    // Whole run-length bitmaps open with every pixel defined: the ones the runs skip or
-    // never reach before the end mark take colour index 0, and runs and jumps that reach
-    // past the edge are cut there.
+    // Whole run-length bitmaps open as the reader draws them, with every pixel defined: the
+    // ones the runs skip or never reach before the end take colour index 0. A jump past the
+    // top or the right edge stops at the top row or the last column and the runs go on from
+    // there; runs past the right edge of the bottom row are cut there, while on a row above
+    // they go on into the row below.
     void wholeRunLengthBitmapsOpen_data()
     {
         QTest::addColumn<int>("bits");
@@ -285,12 +402,16 @@ private slots:
                                                         << QStringList {"220", "111"};
         QTest::newRow("8-bit, jump past the top, then the end mark")
             << 8 << QSize(3, 2) << QByteArray("0103" "00020105" "0001") << QStringList {"000", "300"};
-        QTest::newRow("8-bit, jump past the top, no end mark") << 8 << QSize(3, 2) << QByteArray("0103" "00020105")
-                                                               << QStringList {"000", "300"};
+        QTest::newRow("8-bit, runs after a jump past the top")
+            << 8 << QSize(4, 3) << QByteArray("0401" "0000" "00020005" "0407" "0001")
+            << QStringList {"7777", "0000", "1111"};
+        QTest::newRow("8-bit, a run on the top row goes on into the row below")
+            << 8 << QSize(2, 3) << QByteArray("0201" "0000" "00020005" "0609" "0001")
+            << QStringList {"99", "99", "11"};
+        QTest::newRow("8-bit, pixels given one by one past the bottom row's edge, then the end mark")
+            << 8 << QSize(2, 2) << QByteArray("0004" "0102" "0001") << QStringList {"00", "12"};
         QTest::newRow("8-bit, every row ended, no end mark") << 8 << QSize(2, 2) << QByteArray("0201" "0000" "0202" "0000")
                                                              << QStringList {"22", "11"};
-        QTest::newRow("8-bit, top row full, nothing after it") << 8 << QSize(2, 2) << QByteArray("0201" "0000" "0202")
-                                                               << QStringList {"22", "11"};
         QTest::newRow("4-bit, runs and given pixels") << 4 << QSize(5, 2) << Runs4 << QStringList {"34567", "12121"};
         QTest::newRow("4-bit, run past the right edge") << 4 << QSize(3, 1) << QByteArray("0612" "0001")
                                                         << QStringList {"121"};
@@ -309,11 +430,11 @@ private slots:
         QCOMPARE(loaded.image.size(), size);
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
-                QCOMPARE(loaded.image.pixel(x, y), runColour(QString(rows[y][x]).toInt(nullptr, 16)));
+                QCOMPARE(loaded.image.pixel(x, y), tableColour(QString(rows[y][x]).toInt(nullptr, 16)));
     }
 
-    // A run-length bitmap whose data stop before the end mark and before the top row is
-    // complete is refused as cut short, wherever the cut falls.
+    // A run-length bitmap whose data stop before the reader is done, that is before the end
+    // mark and before the end of the top row, is refused as cut short, wherever the cut falls.
     void runLengthBitmapsCutShortAreRefused_data()
     {
         QTest::addColumn<int>("bits");
@@ -330,6 +451,13 @@ private slots:
         QTest::newRow("8-bit, inside a jump") << 8 << QSize(3, 2) << QByteArray("0103" "000201");
         QTest::newRow("8-bit, after a jump within the picture") << 8 << QSize(3, 2) << QByteArray("0103" "00020100");
         QTest::newRow("8-bit, after runs past the right edge") << 8 << QSize(3, 2) << QByteArray("0501");
+        QTest::newRow("8-bit, top row full, no end of row or end mark") << 8 << QSize(2, 2)
+                                                                        << QByteArray("0201" "0000" "0202");
+        QTest::newRow("8-bit, right after a jump past the top") << 8 << QSize(3, 2) << QByteArray("0103" "00020105");
+        QTest::newRow("8-bit, inside the runs after a jump past the top")
+            << 8 << QSize(4, 3) << QByteArray("0401" "0000" "00020005" "0207");
+        QTest::newRow("8-bit, after a run from the top row into the row below")
+            << 8 << QSize(2, 3) << QByteArray("0201" "0000" "00020005" "0609");
         QTest::newRow("4-bit, after the bottom row") << 4 << QSize(5, 2) << Runs4.left(8);
         QTest::newRow("4-bit, inside pixels given one by one") << 4 << QSize(5, 2) << Runs4.left(14);
     }
@@ -343,6 +471,69 @@ private slots:
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
         QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
+    }
+
+    // Files cut short that a reader decodes without an error, with pixels that are not the
+    // file's, are refused as cut short: an uncompressed bitmap too short for the rows the
+    // reader takes, from its pixel offset or, where the offset lies before it, from the end
+    // of the header, masks and colour table; and a JPEG whose compressed data stop early,
+    // which the reader decodes with the missing part grey and reports only in a warning,
+    // or which is cut inside the segments between two scans, which the reader takes as its
+    // end, even when an end-of-image marker follows the cut.
+    void picturesCutShortAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray eightBit = indexedBitmap(8, 16, 12); // 192 bytes of pixels after 1078
+        QTest::newRow("8-bit bitmap, offset 0") << withPixelOffset(eightBit, 0, 100);
+        QTest::newRow("8-bit bitmap, offset inside the colour table") << withPixelOffset(eightBit, 600, 100);
+        QTest::newRow("8-bit bitmap, offset inside the header, one byte short") << withPixelOffset(eightBit, 20, 1);
+        QTest::newRow("4-bit bitmap, offset inside the header") << withPixelOffset(indexedBitmap(4, 16, 12), 30, 50);
+        QTest::newRow("1-bit bitmap, offset 0") << withPixelOffset(indexedBitmap(1, 16, 12), 0, 40);
+        QTest::newRow("bitmap with the 12-byte header, offset 0") << withPixelOffset(coreHeaderBitmap(4, 16, 12), 0, 50);
+        QTest::newRow("24-bit bitmap, offset 0") << withPixelOffset(bitmapBytes(patternImage(16, 12)), 0, 50);
+        // The reader takes the three masks from the first 12 bytes of pixels, so the last row
+        // is 12 bytes short.
+        QTest::newRow("16-bit bitmap in bit fields without their masks")
+            << bitmapFile(16, 12, 16, 3, QByteArray(), QByteArray(32 * 12, char(0x55)));
+        const QImage picture = patternImage(64, 48);
+        QTest::newRow("baseline JPEG") << cutInLastScanWithEndMarker(encoded(picture, "JPEG"));
+        QTest::newRow("progressive JPEG") << cutInLastScanWithEndMarker(progressiveJpeg(picture));
+        QTest::newRow("progressive JPEG, cut in the tables before its last scan")
+            << cutBeforeLastScanWithEndMarker(progressiveJpeg(picture));
+    }
+    void picturesCutShortAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("cut short"), bytes));
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
+    }
+
+    // Whole bitmaps whose pixel offset lies inside the header or the colour table open with
+    // their own pixels.
+    void bitmapsWithTheirOffsetInsideTheHeaderOpen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QImage>("picture");
+        QTest::newRow("8-bit, offset 0") << withPixelOffset(indexedBitmap(8, 16, 12), 0) << indexedImage(8, 16, 12);
+        QTest::newRow("8-bit, offset inside the colour table") << withPixelOffset(indexedBitmap(8, 16, 12), 600)
+                                                               << indexedImage(8, 16, 12);
+        QTest::newRow("4-bit, offset inside the header") << withPixelOffset(indexedBitmap(4, 16, 12), 30)
+                                                         << indexedImage(4, 16, 12);
+        QTest::newRow("1-bit, offset 0") << withPixelOffset(indexedBitmap(1, 16, 12), 0) << indexedImage(1, 16, 12);
+        QTest::newRow("12-byte header, offset 0") << withPixelOffset(coreHeaderBitmap(4, 16, 12), 0)
+                                                  << indexedImage(4, 16, 12);
+        QTest::newRow("24-bit, offset 0") << withPixelOffset(bitmapBytes(patternImage(16, 12)), 0)
+                                          << patternImage(16, 12);
+    }
+    void bitmapsWithTheirOffsetInsideTheHeaderOpen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QImage, picture);
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("offset.bmp"), bytes));
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.image, picture);
     }
 
     void transparencyIsLaidOnWhite()
@@ -399,12 +590,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("no such file") << "nothing-here.bmp";
-        QTest::newRow("a folder") << "";
     }
     void missingFilesNameTheReason()
     {
         QFETCH(QString, name);
-        const QString path = name.isEmpty() ? dir_.path() : dir_.filePath(name);
+        const QString path = dir_.filePath(name);
         const LoadedPicture loaded = loadPicture(path);
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
@@ -412,6 +602,31 @@ private slots:
         QFile file(path);
         QVERIFY(!file.open(QIODevice::ReadOnly));
         QVERIFY2(loaded.error.contains(file.errorString()), qPrintable(loaded.error));
+    }
+
+    // Only files are read: a folder, a pipe or a device is refused at once, before anything
+    // is read from it (a pipe nobody writes to would keep the reader waiting, a device such
+    // as /dev/zero never ends), with the reason.
+    void onlyFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        const QString pipe = dir_.filePath(QStringLiteral("pipe.bmp"));
+        if (!QFileInfo::exists(pipe) && mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+            qFatal("cannot make the named pipe %s", qPrintable(pipe));
+        QTest::newRow("a folder") << dir_.path() << "it is a folder";
+        QTest::newRow("a named pipe nobody writes to") << pipe << "it is not a file";
+        QTest::newRow("a device that never ends") << "/dev/zero" << "it is not a file";
+    }
+    void onlyFilesAreRead()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        const LoadedPicture loaded = loadPicture(path);
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+        QVERIFY2(!loaded.error.contains(path), qPrintable(loaded.error));
     }
 
     void oversizedPicturesAreRefused_data()

@@ -30,6 +30,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(QList<PromptAnswer>)
 
 namespace {
@@ -273,6 +275,41 @@ private slots:
         shell.files->Open(); // cancelled
         QCOMPARE(shell.openDocuments(), 0);
         QCOMPARE(shell.fake.prompts.calls.size(), 1);
+    }
+
+    // A name that is not a file's is refused at once, with the file named and the reason,
+    // and the program goes on: a pipe nobody writes to would keep it waiting, a device
+    // that never ends would take all its memory.
+    void openRefusesWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("pipeName"); // empty: /dev/zero
+        QTest::newRow("a named pipe") << "pipe.bmp";
+        QTest::newRow("a device that never ends") << "";
+    }
+    void openRefusesWhatIsNotAFile()
+    {
+        QFETCH(QString, pipeName);
+        Shell shell;
+        QString path = QStringLiteral("/dev/zero");
+        if (!pipeName.isEmpty()) {
+            path = shell.path(pipeName);
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }
+        const QString picture = shell.path(QStringLiteral("picture.bmp"));
+        QVERIFY(patternImage(5, 4).save(picture, "BMP"));
+        shell.fake.fileDialogs.answers << path << picture;
+
+        shell.files->Open();
+        QCOMPARE(shell.openDocuments(), 0);
+        QCOMPARE(shell.promptKinds(), QList<Kind>{Kind::Error});
+        QCOMPARE(shell.fake.prompts.calls[0].title, QStringLiteral("Open failed."));
+        const QString text = shell.fake.prompts.calls[0].text;
+        QCOMPARE(text.count(QDir::toNativeSeparators(path)), 1);
+        QVERIFY2(text.contains(QStringLiteral("not a file")), qPrintable(text));
+
+        shell.files->Open();
+        QCOMPARE(shell.openDocuments(), 1);
+        QCOMPARE(ActiveDocument(*shell.area)->document().Path, picture);
     }
 
     // A small picture opens in a window wide enough for its whole caption, as far as
