@@ -4,6 +4,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "DesktopInput.h"
+#include "MenuItems.h"
 
 #include "colours/ColourPanel.h"
 #include "colours/SwatchPanel.h"
@@ -32,14 +33,6 @@
 
 namespace {
 
-QAction* item(const QMenu& menu, const char* name)
-{
-    for (QAction* action : menu.actions())
-        if (action->objectName() == QLatin1String(name))
-            return action;
-    qFatal("no menu item %s", name);
-}
-
 // The dialogs and how each is opened.
 enum class Dialog { ImageAttributes, About, ColourPicker };
 
@@ -47,10 +40,10 @@ void open(frmMain& main, Dialog dialog)
 {
     switch (dialog) {
     case Dialog::ImageAttributes:
-        item(*main.menus().Image, "ImageSize")->trigger();
+        menuItem(*main.menus().Image, "ImageSize")->trigger();
         break;
     case Dialog::About:
-        item(*main.menus().Help, "AboutTarnwick")->trigger();
+        menuItem(*main.menus().Help, "AboutTarnwick")->trigger();
         break;
     case Dialog::ColourPicker:
         emit main.colours().colorBoxClicked(0);
@@ -91,10 +84,10 @@ QLineEdit* openWithField(frmMain& main, FieldDialog dialog)
 {
     switch (dialog) {
     case FieldDialog::NewImage:
-        item(*main.menus().File, "NewImage")->trigger();
+        menuItem(*main.menus().File, "NewImage")->trigger();
         return main.findChild<frmNew*>()->txtName;
     case FieldDialog::ImageAttributes:
-        item(*main.menus().Image, "ImageSize")->trigger();
+        menuItem(*main.menus().Image, "ImageSize")->trigger();
         return main.findChild<frmSize*>()->txtWidth;
     case FieldDialog::NewSwatch:
         main.swatches().SwatchScroll_Click();

@@ -4,6 +4,7 @@
 // scroll bars.
 
 #include "../shell/ShellFixture.h"
+#include "MenuItems.h"
 
 #include "document/frmPaint.h"
 #include "raster/Surface.h"
@@ -18,14 +19,6 @@
 #include <QTest>
 
 namespace {
-
-QAction* item(const QMenu& menu, const char* name)
-{
-    for (QAction* action : menu.actions())
-        if (action->objectName() == QLatin1String(name))
-            return action;
-    qFatal("no menu item %s", name);
-}
 
 QString describe(const QRect& r)
 {
@@ -59,7 +52,7 @@ private slots:
         QMdiArea& area = main.documentArea();
         QMdiSubWindow* active = area.currentSubWindow();
 
-        item(*main.menus().Window, "Cascade")->trigger();
+        menuItem(*main.menus().Window, "Cascade")->trigger();
         QCoreApplication::processEvents();
 
         const QRect room = area.viewport()->rect();
