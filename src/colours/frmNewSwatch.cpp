@@ -3,6 +3,7 @@
 #include "colours/SwatchPanel.h"
 #include "document/AppState.h"
 #include "platform/Prompts.h"
+#include "widgets/FirstField.h"
 #include "widgets/SurfaceWidget.h"
 
 #include <QGroupBox>
@@ -40,7 +41,7 @@ frmNewSwatch::frmNewSwatch(const AppState& state, SwatchPanel& swatches, Prompts
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { AddSwatch(0); });
     connect(cancel, &QPushButton::clicked, this, [this] { AddSwatch(1); });
-    txtSwatch_->setFocus();
+    focusFirstField(*txtSwatch_);
 }
 
 void frmNewSwatch::accept()

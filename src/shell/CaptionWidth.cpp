@@ -27,3 +27,8 @@ int captionWidth(const QMdiSubWindow& window)
     const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
     return window.width() - label + metrics.horizontalAdvance(bar.text) + LabelPadding;
 }
+
+QSize preferredWindowSize(const QMdiSubWindow& window)
+{
+    return window.sizeHint().expandedTo(QSize(captionWidth(window), 0));
+}

@@ -123,8 +123,7 @@ frmPaint* FileCommands::createDocument(const QString& name, const Surface& pictu
 
     QMdiSubWindow* window = area_.addSubWindow(paint);
     leaveCtrlWToTheFileMenu(*window);
-    // Wide enough to tell the window from others by its caption.
-    QSize size = window->sizeHint().expandedTo(QSize(captionWidth(*window), 0));
+    QSize size = preferredWindowSize(*window);
     const QSize room = area_.viewport()->size();
     if (!room.isEmpty())
         size = size.boundedTo(room);

@@ -1,5 +1,7 @@
 #include "shell/WindowArrangement.h"
 
+#include "shell/CaptionWidth.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -46,21 +48,62 @@ QList<QRect> TileRects(QSize area, int count, Arrangement how)
     return places;
 }
 
+QList<QRect> CascadeRects(QSize area, const QList<QSize>& wanted, int step, QSize least)
+{
+    const int room = std::max(std::min(area.width() - least.width(), area.height() - least.height()), 0);
+    const int placesInTurn = step > 0 ? room / step + 1 : 1;
+    QList<QRect> places;
+    places.reserve(wanted.size());
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        const int offset = int(i % placesInTurn) * step;
+        const QPoint corner(offset, offset);
+        const QSize left(std::max(area.width() - offset, 0), std::max(area.height() - offset, 0));
+        places.append(QRect(corner, wanted[i].boundedTo(left)));
+    }
+    return places;
+}
+
+namespace {
+
+// The windows an arrangement places, from the back to the front.
+QList<QMdiSubWindow*> arrangedWindows(const QMdiArea& area)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area.subWindowList(QMdiArea::StackingOrder))
+        if (!window->isHidden() && !window->isMinimized()) {
+            if (window->isMaximized())
+                window->showNormal();
+            windows.append(window);
+        }
+    return windows;
+}
+
+QList<QRect> cascadePlaces(const QList<QMdiSubWindow*>& windows, QSize area)
+{
+    if (windows.isEmpty())
+        return {};
+    QList<QSize> wanted;
+    for (const QMdiSubWindow* window : windows)
+        wanted.append(preferredWindowSize(*window));
+    // The title bar with the frame above it: what a window leaves in sight of the one behind.
+    const QMdiSubWindow& first = *windows.first();
+    const int step = first.widget() ? first.widget()->geometry().top() : first.minimumSizeHint().height();
+    return CascadeRects(area, wanted, step, first.minimumSizeHint());
+}
+
+} // namespace
+
 void Arrange(QMdiArea& area, Arrangement how)
 {
+    QList<QMdiSubWindow*> windows = arrangedWindows(area);
+    const QSize room = area.viewport()->size();
+    QList<QRect> places;
     if (how == Arrangement::Cascade) {
-        area.cascadeSubWindows();
-        return;
+        places = cascadePlaces(windows, room);
+    } else {
+        std::reverse(windows.begin(), windows.end()); // topmost first
+        places = TileRects(room, int(windows.size()), how);
     }
-    QList<QMdiSubWindow*> windows;
-    const QList<QMdiSubWindow*> stack = area.subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        if (!(*it)->isHidden() && !(*it)->isMinimized())
-            windows.append(*it);
-    const QList<QRect> places = TileRects(area.viewport()->size(), int(windows.size()), how);
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        if (windows[i]->isMaximized())
-            windows[i]->showNormal();
+    for (qsizetype i = 0; i < windows.size(); ++i)
         windows[i]->setGeometry(places[i]);
-    }
 }

@@ -3,6 +3,7 @@
 #include "platform/Prompts.h"
 #include "raster/Picture.h"
 #include "widgets/DialogTwips.h"
+#include "widgets/FirstField.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -96,6 +97,7 @@ void frmNew::start(std::function<void(const NewImageRequest&)> create)
 {
     create_ = std::move(create);
     txtName->setText(QStringLiteral("Untitled"));
+    focusFirstField(*txtName);
     moveToScreenCentre();
     show();
     raise();

@@ -5,6 +5,7 @@
 #include "platform/Prompts.h"
 #include "raster/Picture.h"
 #include "widgets/DialogTwips.h"
+#include "widgets/FirstField.h"
 #include "raster/Rounding.h"
 #include "shell/frmNew.h"
 
@@ -110,6 +111,12 @@ frmSize::frmSize(Prompts& prompts, QWidget* parent)
     cancel->setObjectName(QStringLiteral("Cancel"));
     cancel->setGeometry(twips(3120, 600, 1155, 315));
 
+    // Tab goes from the size fields to the check box and the buttons.
+    setTabOrder(txtWidth, txtHeight);
+    setTabOrder(txtHeight, Check1);
+    setTabOrder(Check1, ok);
+    setTabOrder(ok, cancel);
+
     connect(ok, &QPushButton::clicked, this, &frmSize::accept);
     connect(cancel, &QPushButton::clicked, this, &frmSize::reject);
     connect(Check1, &QCheckBox::clicked, this, &frmSize::Check1_Click);
@@ -123,6 +130,7 @@ void frmSize::start(frmPaint& window)
     const QSize size = imageSize();
     txtWidth->setText(QString::number(size.width()));
     txtHeight->setText(QString::number(size.height()));
+    focusFirstField(*txtWidth);
     show();
     raise();
     activateWindow();

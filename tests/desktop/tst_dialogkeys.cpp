@@ -1,6 +1,7 @@
 // The keys, default buttons and places of dialogs, as the window manager and the keyboard
 // of a real desktop give them.
 
+#include "DesktopInput.h"
 #include "TestSupport.h"
 
 #include "document/AppState.h"
@@ -25,32 +26,61 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-// Presses the key where the keyboard is: the focused widget of the window, or the window.
-void pressIn(QWidget* window, Qt::Key key)
+// Waits until the window has the keyboard: the window system has made it the active window.
+// (A dialog counts as active for Qt as soon as its parent is, before it has the keyboard.)
+void waitForKeyboard(QWidget* window)
 {
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, key);
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000))
+        qWarning("%s did not get the keyboard", qPrintable(window->windowTitle()));
 }
 
-// Presses the key in the next message box once it is the active window, recording its title.
-void pressInNextBox(Qt::Key key, QStringList& titles)
+// Presses the key through the window system once the window has the keyboard.
+void pressIn(QWidget* window, const QString& key)
 {
-    whenModalOpens([key, &titles](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (!box)
-            qFatal("a modal widget opened that is not a message box");
-        titles << box->windowTitle();
-        if (!QTest::qWaitForWindowActive(box))
-            qWarning("the message box did not become active");
-        pressIn(box, key);
-        if (box->isVisible())
-            box->done(QMessageBox::Cancel); // never leave it open
-    });
+    waitForKeyboard(window);
+    DesktopInput::keys(key);
+}
+
+// A message box on the screen, or null.
+QMessageBox* shownBox()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// Answers the next message boxes, one key each (xdotool names, first box first) pressed
+// through the window system once the box has the keyboard, recording their titles. A box the
+// key left open is closed as Escape closes it and counted in `unanswered`.
+void answerBoxes(QStringList keys, QStringList& titles, int& unanswered)
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, keys, &titles, &unanswered, answered = QPointer<QMessageBox>()]() mutable {
+                         QMessageBox* box = shownBox();
+                         if (!box || box == answered)
+                             return;
+                         answered = box;
+                         titles << box->windowTitle();
+                         pressIn(box, keys.takeFirst());
+                         if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 2000)) {
+                             ++unanswered;
+                             box->reject();
+                         }
+                         if (keys.isEmpty()) {
+                             poll->stop();
+                             poll->deleteLater();
+                         }
+                     });
+    poll->start();
 }
 
 // The main window on a fake platform, maximised as the program shows it.
@@ -87,15 +117,40 @@ bool deleted(const QPointer<QWidget>& window)
 // The keys that answer a dialog without looking: Enter and Escape.
 void reflexKeys()
 {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Enter") << QStringLiteral("Return");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
 }
 
 QPoint screenCentre(const QWidget& window)
 {
     return window.screen()->availableGeometry().center();
 }
+
+// The program's questions and messages.
+enum class Prompt { YesNoWarning, YesNoError, OkWarning, Error };
+
+PromptAnswer ask(Prompts& prompts, Prompt prompt)
+{
+    const QString title = QStringLiteral("Question");
+    const QString text = QStringLiteral("Go on?");
+    switch (prompt) {
+    case Prompt::YesNoWarning:
+        return prompts.askYesNoWarning(title, text);
+    case Prompt::YesNoError:
+        return prompts.askYesNoError(title, text);
+    case Prompt::OkWarning:
+        prompts.showOkWarning(title, text);
+        return PromptAnswer::Ok;
+    case Prompt::Error:
+        prompts.showError(title, text);
+        return PromptAnswer::Ok;
+    }
+    qFatal("no such prompt");
+}
+
+// Where the user is when the program asks.
+enum class Asked { OverTheMainWindow, RightAfterADialogClosed, OverAWindowModalDialog };
 
 } // namespace
 
@@ -107,7 +162,7 @@ private slots:
     void closeAnywayDefaultsToNo_data() { reflexKeys(); }
     void closeAnywayDefaultsToNo()
     {
-        QFETCH(int, key);
+        QFETCH(QString, key);
         FakePlatform fake;
         QtPrompts prompts;
         Platform platform = fake.platform();
@@ -126,38 +181,87 @@ private slots:
         fake.fileDialogs.answers << QString(); // the save dialog is cancelled
 
         QStringList titles;
+        int unanswered = 0;
         // "Save changes?" answered Yes by Enter, then the key under test in "Close anyway?".
-        whenModalOpens([key, &titles](QWidget* widget) {
-            auto* box = static_cast<QMessageBox*>(widget);
-            titles << box->windowTitle();
-            if (!QTest::qWaitForWindowActive(box))
-                qWarning("the message box did not become active");
-            pressInNextBox(Qt::Key(key), titles);
-            pressIn(box, Qt::Key_Return);
-            if (box->isVisible())
-                box->done(QMessageBox::Cancel);
-        });
+        answerBoxes({QStringLiteral("Return"), key}, titles, unanswered);
         files.Close();
 
         QCOMPARE(titles, (QStringList{QStringLiteral("The image has been changed"), QStringLiteral("Save failed.")}));
+        QCOMPARE(unanswered, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(paint);
         QCOMPARE(area->subWindowList().size(), 1);
         QVERIFY(paint->document().Dirty);
     }
 
+    // Every question and message answers Return with its default button (Yes, or No after a
+    // failure; OK) and Escape with Cancel, the keys given as a user gives them, wherever the
+    // program asks: over the main window, right after a dialog closed (the save dialog
+    // cancelled in the close prompt), over a dialog (a size the Image Size dialog refuses).
+    void promptsAnswerReturnAndEscape_data()
+    {
+        QTest::addColumn<int>("prompt");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("answer");
+        const QList<std::tuple<const char*, Prompt, PromptAnswer>> prompts{
+            {"Yes/No warning", Prompt::YesNoWarning, PromptAnswer::Yes},
+            {"Yes/No after a failure", Prompt::YesNoError, PromptAnswer::No},
+            {"warning", Prompt::OkWarning, PromptAnswer::Ok},
+            {"error", Prompt::Error, PromptAnswer::Ok}};
+        const QList<std::pair<const char*, Asked>> places{{"over the main window", Asked::OverTheMainWindow},
+                                                          {"after a dialog", Asked::RightAfterADialogClosed},
+                                                          {"over a dialog", Asked::OverAWindowModalDialog}};
+        for (const auto& [name, prompt, byDefault] : prompts)
+            for (const auto& [place, asked] : places) {
+                QTest::addRow("%s %s, Return", name, place)
+                    << int(prompt) << int(asked) << QStringLiteral("Return") << int(byDefault);
+                const PromptAnswer cancelled = byDefault == PromptAnswer::Ok ? PromptAnswer::Ok : PromptAnswer::Cancelled;
+                QTest::addRow("%s %s, Escape", name, place)
+                    << int(prompt) << int(asked) << QStringLiteral("Escape") << int(cancelled);
+            }
+    }
+    void promptsAnswerReturnAndEscape()
+    {
+        QFETCH(int, prompt);
+        QFETCH(int, asked);
+        QFETCH(QString, key);
+        QFETCH(int, answer);
+        MainWindow m;
+        QtPrompts prompts;
+        QDialog dialog(m.main.get());
+        dialog.setWindowTitle(QStringLiteral("Dialog"));
+        dialog.resize(200, 100);
+        if (Asked(asked) == Asked::RightAfterADialogClosed) {
+            QTimer::singleShot(0, &dialog, [&dialog] { pressIn(&dialog, QStringLiteral("Escape")); });
+            QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        } else if (Asked(asked) == Asked::OverAWindowModalDialog) {
+            dialog.setWindowModality(Qt::WindowModal);
+            dialog.show();
+            waitForKeyboard(&dialog);
+        }
+
+        QStringList titles;
+        int unanswered = 0;
+        answerBoxes({key}, titles, unanswered);
+        const PromptAnswer given = ask(prompts, Prompt(prompt));
+
+        QCOMPARE(titles, QStringList{QStringLiteral("Question")});
+        QCOMPARE(unanswered, 0);
+        QCOMPARE(int(given), answer);
+    }
+
     // The Preferences window closes by Enter (OK is its default button) and by Escape.
     void preferencesAnswerTheKeyboard_data() { reflexKeys(); }
     void preferencesAnswerTheKeyboard()
     {
-        QFETCH(int, key);
+        QFETCH(QString, key);
         MainWindow m;
         m.item(*m.main->menus().Edit, QStringLiteral("Preferences"))->trigger();
         QPointer<QWidget> preferences = m.main->findChild<QWidget*>(QStringLiteral("Form1"));
         QVERIFY(preferences);
-        QVERIFY(QTest::qWaitForWindowActive(preferences));
 
-        pressIn(preferences, Qt::Key(key));
+        pressIn(preferences, key);
 
         QTRY_VERIFY_WITH_TIMEOUT(deleted(preferences), 2000);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m.main.get(), 2000);
@@ -217,7 +321,7 @@ private slots:
             // The user moves it aside and cancels.
             dialog->move(30, 30);
             QTRY_COMPARE_WITH_TIMEOUT(dialog->pos(), QPoint(30, 30), 2000);
-            pressIn(dialog, Qt::Key_Escape);
+            pressIn(dialog, QStringLiteral("Escape"));
             QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 2000);
         }
     }

@@ -229,6 +229,32 @@ private slots:
         QCOMPARE(TileRects(QSize(400, 300), count, Arrangement(how)), places);
     }
 
+    void cascadeRects_data()
+    {
+        QTest::addColumn<QList<QSize>>("wanted");
+        QTest::addColumn<QSize>("least");
+        QTest::addColumn<QList<QRect>>("places");
+        QTest::newRow("none") << QList<QSize>{} << QSize(50, 30) << QList<QRect>{};
+        QTest::newRow("small windows keep their size")
+            << QList<QSize>{{100, 80}, {120, 90}} << QSize(50, 30) << QList<QRect>{{0, 0, 100, 80}, {20, 20, 120, 90}};
+        QTest::newRow("large windows are cut to the room left to the edges")
+            << QList<QSize>{{1000, 1000}, {1000, 250}} << QSize(50, 30)
+            << QList<QRect>{{0, 0, 400, 300}, {20, 20, 380, 250}};
+        QTest::newRow("the windows start again at the corner once the room would be too small")
+            << QList<QSize>(5, QSize(10, 10)) << QSize(340, 240)
+            << QList<QRect>{{0, 0, 10, 10}, {20, 20, 10, 10}, {40, 40, 10, 10}, {60, 60, 10, 10}, {0, 0, 10, 10}};
+        QTest::newRow("an area smaller than a window can be gives each window all of it")
+            << QList<QSize>{{1000, 1000}, {1000, 1000}} << QSize(500, 500)
+            << QList<QRect>{{0, 0, 400, 300}, {0, 0, 400, 300}};
+    }
+    void cascadeRects()
+    {
+        QFETCH(QList<QSize>, wanted);
+        QFETCH(QSize, least);
+        QFETCH(QList<QRect>, places);
+        QCOMPARE(CascadeRects(QSize(400, 300), wanted, 20, least), places);
+    }
+
     // The tilings place the documents, the active one first, restoring a maximised one,
     // and leave the active document and the pictures as they were.
     void tilingArrangesTheDocuments_data()

@@ -63,6 +63,11 @@ void keys(const QString& names)
     xdotool({QStringLiteral("key"), names});
 }
 
+void type(const QString& text)
+{
+    xdotool({QStringLiteral("type"), text});
+}
+
 void activate(const QWidget& widget)
 {
     xdotool({QStringLiteral("windowactivate"), QString::number(widget.window()->winId())});

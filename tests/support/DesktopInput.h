@@ -21,6 +21,8 @@ void pressLeft();
 void releaseLeft();
 // Keys as xdotool names them, pressed and released in turn: "ctrl+n", "Escape", "b".
 void keys(const QString& names);
+// Text typed key by key, as a user types it.
+void type(const QString& text);
 // Asks the window manager to activate the top-level window of `widget`, as a click on its
 // frame or a window switcher would.
 void activate(const QWidget& widget);

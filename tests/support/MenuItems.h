@@ -1,6 +1,6 @@
 #pragma once
 
-// What a menu shows, item by item, so a test can compare it with a list.
+// What a menu shows, item by item, so a test can compare it with a list, and its items by name.
 
 #include <QAction>
 #include <QMenu>
@@ -24,4 +24,13 @@ inline QStringList namedItemsOf(const QMenu& menu)
         items << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + QLatin1Char('|') + action->text()
                                                                     + QLatin1Char('|') + action->shortcut().toString());
     return items;
+}
+
+// The item of that object name; a menu without it stops the test program with a message.
+inline QAction* menuItem(const QMenu& menu, const char* name)
+{
+    for (QAction* action : menu.actions())
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    qFatal("no menu item %s", name);
 }
