@@ -157,13 +157,11 @@ QString openFile(QFile& file, const QString& path)
     return refusal;
 }
 
-// The file's bytes, no more than its size: mapped where the system allows it, else read.
+// The file's bytes, no more than its size. Read, not mapped: a file that another program
+// cuts short while it is read gives fewer bytes, where a mapping would stop the program.
 QByteArray wholeFile(QFile& file)
 {
-    const qint64 size = file.size();
-    if (uchar* mapped = file.map(0, size))
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
-    return file.read(size);
+    return file.read(file.size());
 }
 
 LoadedPicture failure(QString text)
@@ -277,6 +275,8 @@ LoadedPicture loadPicture(const QString& path)
         return failure(QStringLiteral("The file cannot be opened: %1").arg(refusal));
     // Everything below reads these bytes, so nothing past the file's size is ever read.
     QByteArray bytes = wholeFile(file);
+    if (file.error() != QFileDevice::NoError)
+        return failure(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
     QBuffer content(&bytes);
     content.open(QIODevice::ReadOnly);
 
