@@ -49,12 +49,10 @@ void PaintCanvas::loseMouse()
 
 void PaintCanvas::letGoUnless(Qt::MouseButtons down)
 {
-    if (holds(Qt::LeftButton) && !down.testFlag(Qt::LeftButton)) {
-        setHeld(heldButtons_ & down);
-        emit mouseLost();
-        return;
-    }
+    const bool leftLost = holds(Qt::LeftButton) && !down.testFlag(Qt::LeftButton);
     setHeld(heldButtons_ & down);
+    if (leftLost)
+        emit mouseLost();
 }
 
 bool PaintCanvas::event(QEvent* event)

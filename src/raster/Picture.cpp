@@ -25,6 +25,7 @@ constexpr int FileHeaderSize = 14;
 constexpr int CoreHeaderSize = 12;
 constexpr int InfoHeaderSize = 40;
 constexpr int MasksInHeaderSize = 108; // headers this long or longer hold the bit-field masks
+constexpr int HeaderBytes = 64;        // enough of a file for every header field read below
 
 // A bitmap's compression field.
 constexpr int Uncompressed = 0;
@@ -157,13 +158,6 @@ QString openFile(QFile& file, const QString& path)
     return refusal;
 }
 
-// The file's bytes, no more than its size. Read, not mapped: a file that another program
-// cuts short while it is read gives fewer bytes, where a mapping would stop the program.
-QByteArray wholeFile(QFile& file)
-{
-    return file.read(file.size());
-}
-
 LoadedPicture failure(QString text)
 {
     return {QImage(), std::move(text)};
@@ -273,19 +267,22 @@ LoadedPicture loadPicture(const QString& path)
     QFile file;
     if (const QString refusal = openFile(file, path); !refusal.isEmpty())
         return failure(QStringLiteral("The file cannot be opened: %1").arg(refusal));
-    // Everything below reads these bytes, so nothing past the file's size is ever read.
-    QByteArray bytes = wholeFile(file);
+    // Refuse from the header alone, before the file is read and decoded, so an absurd size
+    // in a header never allocates anything.
+    const DeclaredPicture declared = declaredPicture(file.peek(HeaderBytes));
+    if (tooLarge(declared.width, declared.height))
+        return failure(tooLargeText(declared.width, declared.height));
+    if (file.size() < declared.minimumFileSize)
+        return failure(QStringLiteral("The picture is cut short: the file ends before its last row."));
+
+    // Everything below reads these bytes, so nothing past the file's size is ever read. They
+    // are read, not mapped: a file that another program cuts short meanwhile gives fewer
+    // bytes, where a mapping would stop the program.
+    QByteArray bytes = file.read(file.size());
     if (file.error() != QFileDevice::NoError)
         return failure(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
     QBuffer content(&bytes);
     content.open(QIODevice::ReadOnly);
-
-    // Refuse before decoding, so an absurd size in a header never allocates anything.
-    const DeclaredPicture declared = declaredPicture(bytes);
-    if (tooLarge(declared.width, declared.height))
-        return failure(tooLargeText(declared.width, declared.height));
-    if (bytes.size() < declared.minimumFileSize)
-        return failure(QStringLiteral("The picture is cut short: the file ends before its last row."));
 
     const bool runsEndEarly = declared.runBits != 0
         && runLengthEndsEarly(bytes, declared.pixelStart, declared.width, declared.height, declared.runBits == 4);

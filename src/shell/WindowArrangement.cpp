@@ -70,11 +70,8 @@ QList<QMdiSubWindow*> arrangedWindows(const QMdiArea& area)
 {
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : area.subWindowList(QMdiArea::StackingOrder))
-        if (!window->isHidden() && !window->isMinimized()) {
-            if (window->isMaximized())
-                window->showNormal();
+        if (!window->isHidden() && !window->isMinimized())
             windows.append(window);
-        }
     return windows;
 }
 
@@ -96,6 +93,9 @@ QList<QRect> cascadePlaces(const QList<QMdiSubWindow*>& windows, QSize area)
 void Arrange(QMdiArea& area, Arrangement how)
 {
     QList<QMdiSubWindow*> windows = arrangedWindows(area);
+    for (QMdiSubWindow* window : windows)
+        if (window->isMaximized())
+            window->showNormal();
     const QSize room = area.viewport()->size();
     QList<QRect> places;
     if (how == Arrangement::Cascade) {

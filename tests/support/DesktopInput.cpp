@@ -15,17 +15,6 @@ void xdotool(const QStringList& arguments)
         qFatal("DesktopInput: xdotool %s failed", qPrintable(arguments.join(QLatin1Char(' '))));
 }
 
-} // namespace
-
-namespace DesktopInput {
-
-void moveTo(QPoint global)
-{
-    xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
-}
-
-namespace {
-
 QString xButton(Qt::MouseButton button)
 {
     switch (button) {
@@ -37,6 +26,13 @@ QString xButton(Qt::MouseButton button)
 }
 
 } // namespace
+
+namespace DesktopInput {
+
+void moveTo(QPoint global)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
 
 void press(Qt::MouseButton button)
 {
