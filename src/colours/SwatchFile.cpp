@@ -1,6 +1,8 @@
 #include "colours/SwatchFile.h"
 
-#include <QSaveFile>
+#include "raster/WholeFileWrite.h"
+
+#include <QIODevice>
 
 #include <array>
 #include <limits>
@@ -137,16 +139,6 @@ QByteArray SwatchFileText(const QList<SwatchEntry>& swatches, const QList<KeptSw
 QString WriteSwatchFile(const QString& path, const QList<SwatchEntry>& swatches,
                         const QList<KeptSwatchLine>& keptLines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
     const QByteArray bytes = SwatchFileText(swatches, keptLines);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return writeWholeFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }

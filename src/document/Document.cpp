@@ -222,10 +222,10 @@ QRect OverlayRect::inImage(double zoom) const
 void Document::floatSelection(QPoint place, const Surface& pixels, const Surface& under)
 {
     SelectArea.Visible = true;
-    BufferSelected.setImage(pixels.image());
+    BufferSelected.takePixels(pixels);
     BufferSelected.Left = place.x();
     BufferSelected.Top = place.y();
-    SelectedBack.setImage(under.image());
+    SelectedBack.takePixels(under);
     SelectedBack.BackColor = under.BackColor;
     SelectedBack.Left = place.x();
     SelectedBack.Top = place.y();

@@ -9,7 +9,7 @@ bool ResizeImage(Document& doc, int width, int height)
         return false;
     Surface::StretchBlt(resized, 0, 0, width, height, doc.Buffer, 0, 0, doc.Buffer.width(), doc.Buffer.height());
     doc.TakeUndoSnapshot();
-    doc.Buffer.setImage(resized.image());
+    doc.Buffer.takePixels(resized);
     doc.Dirty = true;
     doc.RenderView();
     return true;

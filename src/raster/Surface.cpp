@@ -82,12 +82,26 @@ QImage& Surface::imageForWriting()
     return image_;
 }
 
-void Surface::setImage(const QImage& image)
+bool Surface::setImage(const QImage& image)
+{
+    QImage converted = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    // Setting the resolution copies a picture that is shared, so only a picture that has
+    // another is changed.
+    if (converted.dotsPerMeterX() != kDotsPerMeter)
+        converted.setDotsPerMeterX(kDotsPerMeter);
+    if (converted.dotsPerMeterY() != kDotsPerMeter)
+        converted.setDotsPerMeterY(kDotsPerMeter);
+    if (converted.isNull() && !image.isNull())
+        return false;
+    pictureAboutToChange();
+    image_ = std::move(converted);
+    return true;
+}
+
+void Surface::takePixels(const Surface& source)
 {
     pictureAboutToChange();
-    image_ = image.convertToFormat(QImage::Format_RGB32);
-    image_.setDotsPerMeterX(kDotsPerMeter);
-    image_.setDotsPerMeterY(kDotsPerMeter);
+    image_ = source.image_;
 }
 
 void Surface::setDrawWidth(int width)

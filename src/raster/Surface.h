@@ -49,8 +49,13 @@ public:
     bool contains(int x, int y) const;
 
     const QImage& image() const;
-    // Replaces the pixels (converted to RGB32 at 96 DPI); the drawing state stays.
-    void setImage(const QImage& image);
+    // Replaces the pixels (converted to RGB32 at 96 DPI); the drawing state stays. A picture
+    // already in that form is shared, not copied. When the memory for a conversion cannot be
+    // had, the surface stays as it was and the answer is false.
+    [[nodiscard]] bool setImage(const QImage& image);
+    // Takes the pixels of another surface, shared until one of them is written; the drawing
+    // state stays.
+    void takePixels(const Surface& source);
     // Rows first..last of the picture (clipped), or all of them, to write in place.
     PixelRows rowsForWriting(std::int64_t first, std::int64_t last);
     PixelRows rowsForWriting();

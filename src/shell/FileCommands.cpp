@@ -99,14 +99,15 @@ void FileCommands::Open()
     if (path.isEmpty())
         return;
     const LoadedPicture loaded = loadPicture(path);
-    if (!loaded.ok()) {
-        platform_.prompts->showError(
-            QStringLiteral("Open failed."),
-            QStringLiteral("Could not open %1.\n\n%2").arg(QDir::toNativeSeparators(path), loaded.error));
+    Surface picture;
+    QString failure = loaded.error;
+    if (loaded.ok() && !picture.setImage(loaded.image))
+        failure = QStringLiteral("There is not enough memory to open the picture.");
+    if (!failure.isEmpty()) {
+        platform_.prompts->showError(QStringLiteral("Open failed."),
+                                     QStringLiteral("Could not open %1.\n\n%2").arg(QDir::toNativeSeparators(path), failure));
         return;
     }
-    Surface picture;
-    picture.setImage(loaded.image);
     createDocument(path, picture, path);
     dialogFolder_ = QFileInfo(path).absolutePath();
 }

@@ -21,14 +21,15 @@
 namespace {
 
 // What the target becomes: the result at its top left, clipped to the target's size,
-// on the target's background colour.
+// on the target's background colour; null when there is not the memory for it.
 QImage placedOn(const Surface& target, const QImage& result)
 {
     if (result.size() == target.size())
         return result;
     Surface placed(target.width(), target.height(), target.BackColor);
     Surface source;
-    source.setImage(result);
+    if (placed.size() != target.size() || !source.setImage(result))
+        return QImage();
     Surface::BitBlt(placed, 0, 0, source.width(), source.height(), source, 0, 0);
     return placed.image();
 }
@@ -90,7 +91,7 @@ void takeResult(const FilterRun& ran, frmPaint* window, const QString& fileName,
     }
     const LoadedPicture result = loadPicture(picturePath);
     if (!result.ok()) {
-        prompts.showError(FiltersTitle, QStringLiteral("The filter program \"%1\" left no picture that can be read: %2")
+        prompts.showError(FiltersTitle, QStringLiteral("The picture the filter program \"%1\" left cannot be taken: %2")
                                          .arg(fileName, result.error) +
                                      unchanged);
         return;
@@ -98,11 +99,18 @@ void takeResult(const FilterRun& ran, frmPaint* window, const QString& fileName,
 
     Document& doc = window->document();
     Surface& target = doc.EditTarget();
-    const QImage filtered = placedOn(target, result.image);
-    if (filtered == target.image())
+    Surface filtered;
+    if (!filtered.setImage(placedOn(target, result.image)) || filtered.size() != target.size()) {
+        prompts.showError(FiltersTitle, QStringLiteral("There is not enough memory to take the picture the filter "
+                                                       "program \"%1\" left.")
+                                                .arg(fileName) +
+                                            unchanged);
+        return;
+    }
+    if (filtered.image() == target.image())
         return;
     doc.TakeUndoSnapshot();
-    target.setImage(filtered);
+    target.takePixels(filtered);
     doc.Dirty = true;
     doc.RenderView();
 }

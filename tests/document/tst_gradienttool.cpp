@@ -278,10 +278,10 @@ private slots:
         for (const QList<ColorValue>& colours : {QList<ColorValue>{RGB(10, 200, 30), RGB(250, 20, 140)},
                                                  QList<ColorValue>{RGB(100, 100, 100), RGB(103, 100, 98)}}) {
             Gradient g(image, colours[0], colours[1]);
-            g.doc.Buffer.setImage(speckled(image));
+            QVERIFY(g.doc.Buffer.setImage(speckled(image)));
             if (!selection.isEmpty()) {
                 g.floatSelection(selection);
-                g.doc.BufferSelected.setImage(speckled(selection.size()));
+                QVERIFY(g.doc.BufferSelected.setImage(speckled(selection.size())));
             }
             g.hold(pressPoint(press, zoom), {move}, zoom);
             const ReferenceRelease expected = referenceGradientRelease(g.doc, g.state, zoom);

@@ -1,4 +1,5 @@
 #include "raster/Picture.h"
+#include "raster/PictureFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -254,6 +257,78 @@ const QByteArray Runs8 = "0401" "0000"         // bottom row: four of index 1
 const QByteArray Runs4 = "0512" "0000"         // bottom row: 1 and 2 by turns
                          "0005" "34567000" "0001"; // five given one by one, padded
 
+void appendBE16(QByteArray& bytes, int value)
+{
+    bytes.append(char(value >> 8));
+    bytes.append(char(value & 0xFF));
+}
+
+// A segment of a JPEG: its marker, its length, its content.
+QByteArray jpegSegment(int marker, const QByteArray& content)
+{
+    QByteArray segment;
+    segment.append(char(0xFF));
+    segment.append(char(marker));
+    appendBE16(segment, int(content.size()) + 2);
+    return segment + content;
+}
+
+// A grey JPEG of blocks of 8 x 8 pixels side by side, each light (192) or dark (64), with a
+// restart marker after every block. Every coefficient is quantised by 8; the one Huffman code
+// of the DC table ("0") stands for a difference of seven bits, that of the AC table ("0") for
+// the end of the block, so each block is two bytes: the code, its seven bits (64 or -64),
+// the end of the block, then ones to the byte's end.
+QByteArray restartJpeg(const QList<bool>& light)
+{
+    QByteArray frame = QByteArray::fromHex("08");
+    appendBE16(frame, 8);
+    appendBE16(frame, 8 * int(light.size()));
+    frame += QByteArray::fromHex("01" "01" "11" "00");
+    const QByteArray oneCode = QByteArray::fromHex("01") + QByteArray(15, char(0));
+    QByteArray jpeg = QByteArray::fromHex("ffd8");
+    jpeg += jpegSegment(0xDB, QByteArray(1, char(0)) + QByteArray(64, char(8)));
+    jpeg += jpegSegment(0xC0, frame);
+    jpeg += jpegSegment(0xC4, QByteArray(1, char(0x00)) + oneCode + char(7) + char(0x10) + oneCode + char(0));
+    jpeg += jpegSegment(0xDD, QByteArray::fromHex("0001"));
+    jpeg += jpegSegment(0xDA, QByteArray::fromHex("01" "0100" "00" "3f" "00"));
+    for (int block = 0; block < light.size(); ++block) {
+        if (block > 0)
+            jpeg += QByteArray::fromHex("ff") + char(0xD0 + (block - 1) % 8);
+        jpeg += QByteArray::fromHex(light[block] ? "407f" : "3f7f");
+    }
+    return jpeg + QByteArray::fromHex("ffd9");
+}
+
+// The picture restartJpeg holds.
+QImage restartJpegPicture(const QList<bool>& light)
+{
+    QImage picture(8 * int(light.size()), 8, QImage::Format_RGB32);
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < 8; ++y)
+            picture.setPixel(x, y, light[x / 8] ? qRgb(192, 192, 192) : qRgb(64, 64, 64));
+    return picture;
+}
+
+const QList<bool> RestartBlocks = {true, false, false, true, true, false, true, false, false, true};
+
+// restartJpeg cut right before the restart marker that follows `blocks` blocks, with the
+// end-of-image marker after the cut.
+QByteArray restartJpegCutAfter(int blocks)
+{
+    const QByteArray jpeg = restartJpeg(RestartBlocks);
+    const qsizetype firstBlock = jpeg.indexOf(QByteArray::fromHex("ffda")) + 2 + 8;
+    return jpeg.left(firstBlock + 2 + 4 * (blocks - 1)) + QByteArray::fromHex("ffd9");
+}
+
+// A file of `size` bytes that begins with `head`, the rest of it a hole that reads as zeros
+// and takes no room on the disk.
+void writeSparse(const QString& path, const QByteArray& head, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(head) != head.size() || !file.resize(size))
+        qFatal("cannot make the sparse file %s", qPrintable(path));
+}
+
 } // namespace
 
 class PictureTest : public QObject {
@@ -387,45 +462,49 @@ private slots:
     // top or the right edge stops at the top row or the last column and the runs go on from
     // there; runs past the right edge of the bottom row are cut there, while on a row above
     // they go on into the row below.
+    // Each picture is given bottom-up and top-down (a negative height: the rows the runs
+    // draw are turned over).
     void wholeRunLengthBitmapsOpen_data()
     {
         QTest::addColumn<int>("bits");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("topDown");
         QTest::addColumn<QByteArray>("runs");
         QTest::addColumn<QStringList>("rows"); // colour indexes, top row first
-        QTest::newRow("8-bit, every kind of run") << 8 << QSize(4, 3) << Runs8 << QStringList {"5566", "2342", "1111"};
-        QTest::newRow("8-bit, odd number given one by one") << 8 << QSize(3, 1) << QByteArray("0003070809000001")
-                                                            << QStringList {"789"};
-        QTest::newRow("8-bit, end mark after the bottom row") << 8 << QSize(3, 3) << QByteArray("03050001")
-                                                              << QStringList {"000", "000", "555"};
-        QTest::newRow("8-bit, run past the right edge") << 8 << QSize(3, 2) << QByteArray("0501" "0000" "0202" "0001")
-                                                        << QStringList {"220", "111"};
-        QTest::newRow("8-bit, jump past the top, then the end mark")
-            << 8 << QSize(3, 2) << QByteArray("0103" "00020105" "0001") << QStringList {"000", "300"};
-        QTest::newRow("8-bit, runs after a jump past the top")
-            << 8 << QSize(4, 3) << QByteArray("0401" "0000" "00020005" "0407" "0001")
-            << QStringList {"7777", "0000", "1111"};
-        QTest::newRow("8-bit, a run on the top row goes on into the row below")
-            << 8 << QSize(2, 3) << QByteArray("0201" "0000" "00020005" "0609" "0001")
-            << QStringList {"99", "99", "11"};
-        QTest::newRow("8-bit, pixels given one by one past the bottom row's edge, then the end mark")
-            << 8 << QSize(2, 2) << QByteArray("0004" "0102" "0001") << QStringList {"00", "12"};
-        QTest::newRow("8-bit, every row ended, no end mark") << 8 << QSize(2, 2) << QByteArray("0201" "0000" "0202" "0000")
-                                                             << QStringList {"22", "11"};
-        QTest::newRow("4-bit, runs and given pixels") << 4 << QSize(5, 2) << Runs4 << QStringList {"34567", "12121"};
-        QTest::newRow("4-bit, run past the right edge") << 4 << QSize(3, 1) << QByteArray("0612" "0001")
-                                                        << QStringList {"121"};
-        QTest::newRow("4-bit, jump up and right") << 4 << QSize(4, 2) << QByteArray("00020201" "0234" "0001")
-                                                  << QStringList {"0034", "0000"};
+        const auto add = [](const QString& name, int bits, QSize size, const QByteArray& runs, const QStringList& rows) {
+            QTest::newRow(qPrintable(name)) << bits << size << false << runs << rows;
+            QStringList turned = rows;
+            std::reverse(turned.begin(), turned.end());
+            QTest::newRow(qPrintable(name + QStringLiteral(", top-down"))) << bits << size << true << runs << turned;
+        };
+        add("8-bit, every kind of run", 8, QSize(4, 3), Runs8, {"5566", "2342", "1111"});
+        add("8-bit, odd number given one by one", 8, QSize(3, 1), "0003070809000001", {"789"});
+        add("8-bit, end of the bitmap at once", 8, QSize(4, 4), "0001", {"0000", "0000", "0000", "0000"});
+        add("8-bit, end mark after the bottom row", 8, QSize(3, 3), "03050001", {"000", "000", "555"});
+        add("8-bit, run past the right edge", 8, QSize(3, 2), "0501" "0000" "0202" "0001", {"220", "111"});
+        add("8-bit, jump past the top, then the end mark", 8, QSize(3, 2), "0103" "00020105" "0001", {"000", "300"});
+        add("8-bit, runs after a jump past the top", 8, QSize(4, 3), "0401" "0000" "00020005" "0407" "0001",
+            {"7777", "0000", "1111"});
+        add("8-bit, a run on the top row goes on into the row below", 8, QSize(2, 3),
+            "0201" "0000" "00020005" "0609" "0001", {"99", "99", "11"});
+        add("8-bit, pixels given one by one past the bottom row's edge, then the end mark", 8, QSize(2, 2),
+            "0004" "0102" "0001", {"00", "12"});
+        add("8-bit, every row ended, no end mark", 8, QSize(2, 2), "0201" "0000" "0202" "0000", {"22", "11"});
+        add("4-bit, runs and given pixels", 4, QSize(5, 2), Runs4, {"34567", "12121"});
+        add("4-bit, run past the right edge", 4, QSize(3, 1), "0612" "0001", {"121"});
+        add("4-bit, jump up and right", 4, QSize(4, 2), "00020201" "0234" "0001", {"0034", "0000"});
     }
     void wholeRunLengthBitmapsOpen()
     {
         QFETCH(int, bits);
         QFETCH(QSize, size);
+        QFETCH(bool, topDown);
         QFETCH(QByteArray, runs);
         QFETCH(QStringList, rows);
-        const LoadedPicture loaded =
-            loadPicture(write(QStringLiteral("runs.bmp"), runLengthBitmap(bits, size.width(), size.height(), runs)));
+        QByteArray bytes = runLengthBitmap(bits, size.width(), size.height(), runs);
+        if (topDown)
+            setLE32(bytes, 22, quint32(-size.height()));
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("runs.bmp"), bytes));
         QVERIFY2(loaded.ok(), qPrintable(loaded.error));
         QCOMPARE(loaded.image.size(), size);
         for (int y = 0; y < size.height(); ++y)
@@ -500,6 +579,8 @@ private slots:
         QTest::newRow("progressive JPEG") << cutInLastScanWithEndMarker(progressiveJpeg(picture));
         QTest::newRow("progressive JPEG, cut in the tables before its last scan")
             << cutBeforeLastScanWithEndMarker(progressiveJpeg(picture));
+        QTest::newRow("JPEG with restart markers, cut before one") << restartJpegCutAfter(3);
+        QTest::newRow("JPEG with restart markers, cut before the last") << restartJpegCutAfter(9);
     }
     void picturesCutShortAreRefused()
     {
@@ -508,6 +589,81 @@ private slots:
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
         QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
+    }
+
+    // The whole JPEG with restart markers that the cut-short table cuts opens with its pixels.
+    void jpegWithRestartMarkersOpens()
+    {
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("restarts.jpg"), restartJpeg(RestartBlocks)));
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.image, restartJpegPicture(RestartBlocks));
+    }
+
+    // A bitmap the reader would take at another size than its header gives, or whose colour
+    // table cannot be what it says, is refused with what is wrong.
+    void bitmapsWithSizesOrTablesTheyCannotHaveAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QString size = QStringLiteral("at the size its header gives");
+        QTest::newRow("12-byte header, 65535 rows") << coreHeaderBitmap(4, 4, 65535) << size;
+        QTest::newRow("12-byte header, 32768 columns") << coreHeaderBitmap(1, 32768, 2) << size;
+        // An 8-bit bitmap of 16 x 12 whose table of 16 colours is followed by its pixels, the
+        // offset saying so, but which claims more colours.
+        QByteArray twoHundred = bitmapFile(16, 12, 8, 0, colourTable(4), indexedRows(8, 16, 12));
+        setLE32(twoHundred, 46, 200);
+        QTest::newRow("200 colours claimed, 16 in the file") << twoHundred << "colour table of 200 colours does not fit";
+        QByteArray thousand = twoHundred;
+        setLE32(thousand, 46, 1000);
+        QTest::newRow("1000 colours claimed") << thousand << "colour table of 1000 colours is larger";
+    }
+    void bitmapsWithSizesOrTablesTheyCannotHaveAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("declared.bmp"), bytes));
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+    }
+
+    // A file is read as it is decoded, never whole first: a 20 GB file that is no picture is
+    // refused from its first bytes, and one that begins as a bitmap opens with the rows the
+    // bitmap takes from it.
+    void hugeFilesAreNeverReadWhole()
+    {
+        constexpr qint64 Huge = qint64(20) << 30;
+        const QString zeros = dir_.filePath(QStringLiteral("disk image.jpg"));
+        writeSparse(zeros, QByteArray(), Huge);
+        const LoadedPicture none = loadPicture(zeros);
+        QVERIFY(!none.ok());
+        QVERIFY2(none.error.contains(QStringLiteral("not a picture")), qPrintable(none.error));
+
+        const QString bitmap = dir_.filePath(QStringLiteral("bitmap and more.bmp"));
+        writeSparse(bitmap, bitmapHeaderClaiming(4000, 3000), Huge);
+        const LoadedPicture opened = loadPicture(bitmap);
+        QVERIFY2(opened.ok(), qPrintable(opened.error));
+        QImage black(4000, 3000, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        QCOMPARE(opened.image, black);
+        QFile::remove(zeros);
+        QFile::remove(bitmap);
+    }
+
+    // A file that another program cuts short while it is read gives what it still holds,
+    // and says so, rather than stopping the program.
+    void aFileCutWhileItIsReadSaysSo()
+    {
+        const QString path = write(QStringLiteral("shrinking.bmp"), QByteArray(10000, 'x'));
+        PictureFile file;
+        QCOMPARE(file.openFile(path), QString());
+        QCOMPARE(file.size(), 10000);
+        QCOMPARE(file.read(100), QByteArray(100, 'x'));
+        QVERIFY(!file.cutMeanwhile());
+        QVERIFY(QFile::resize(path, 3000));
+        QCOMPARE(file.read(5000).size(), 2900);
+        QVERIFY(file.cutMeanwhile());
+        QCOMPARE(file.readError(), QString());
     }
 
     // Whole bitmaps whose pixel offset lies inside the header or the colour table open with

@@ -42,7 +42,7 @@ const std::map<QString, std::function<void(Surface&)>>& changes()
         {"painter", [](Surface& s) { QPainter(&s.imageForWriting()).fillRect(0, 0, 9, 9, Qt::red); }},
         {"bigger", [](Surface& s) { s.resize(50, 45); }},
         {"smaller", [](Surface& s) { s.resize(20, 10); }},
-        {"new picture", [](Surface& s) { s.setImage(codedImage(12, 60).image()); }},
+        {"new picture", [](Surface& s) { s.takePixels(codedImage(12, 60)); }},
         {"assigned", [](Surface& s) { s = Surface(7, 7, 0x123456); }},
         {"rows, then another size", [](Surface& s) { s.SetPixelV(1, 1, 0x123456); s.Line(0, 20, 39, 20, 0); s.resize(41, 31); }},
         {"every row, one by one", [](Surface& s) { for (int y = 0; y < 30; ++y) s.SetPixelV(y, y, 0x123456); }},

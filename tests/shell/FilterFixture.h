@@ -27,7 +27,7 @@ struct FilterShell {
 
     void floatSelection(const QRect& rect)
     {
-        doc().BufferSelected.setImage(doc().Buffer.image().copy(rect));
+        QVERIFY(doc().BufferSelected.setImage(doc().Buffer.image().copy(rect)));
         doc().BufferSelected.Left = rect.left();
         doc().BufferSelected.Top = rect.top();
         doc().SelectArea.Visible = true;

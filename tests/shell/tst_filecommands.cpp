@@ -89,7 +89,8 @@ struct Shell : DocumentArea {
     frmPaint* document(const QImage& image, const QString& path = QString())
     {
         Surface picture;
-        picture.setImage(image);
+        if (!picture.setImage(image))
+            qFatal("no memory for a test picture");
         return files->createDocument(path.isEmpty() ? QStringLiteral("Untitled") : path, picture, path);
     }
 

@@ -131,6 +131,11 @@ private slots:
         QTest::newRow("writes garbage") << "garbage.exe" << QByteArray("#!/bin/sh\nprintf 'no picture' > \"$1\"\n")
                                         << true << true;
         QTest::newRow("empties the file") << "empty.exe" << QByteArray("#!/bin/sh\n: > \"$1\"\n") << true << true;
+        // Pictures are read as they are decoded, never the whole file first.
+        QTest::newRow("leaves 20 GB of zeros") << "zeros.exe" << QByteArray("#!/bin/sh\n: > \"$1\"\ntruncate -s 20G \"$1\"\n")
+                                               << true << true;
+        QTest::newRow("leaves the picture it was given, then 20 GB of zeros")
+            << "longer.exe" << QByteArray("#!/bin/sh\ntruncate -s 20G \"$1\"\n") << true << false;
         QTest::newRow("crashes") << "crash.exe" << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << true << true;
         QTest::newRow("crashes after writing a result")
             << "late.exe" << ReplacingFilter + "kill -SEGV $$\n" << true << true;

@@ -60,7 +60,7 @@ private slots:
         if (!selection.isNull()) {
             Surface pixels = codedImage(selection.width(), selection.height());
             pixels.invert();
-            doc.BufferSelected.setImage(pixels.image());
+            doc.BufferSelected.takePixels(pixels);
             doc.BufferSelected.Left = selection.left();
             doc.BufferSelected.Top = selection.top();
             doc.SelectArea.Visible = true;

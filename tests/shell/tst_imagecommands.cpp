@@ -60,7 +60,7 @@ struct Shell : DocumentArea {
     {
         Surface pixels = codedImage(rect.width(), rect.height());
         pixels.invert();
-        doc().BufferSelected.setImage(pixels.image());
+        doc().BufferSelected.takePixels(pixels);
         doc().BufferSelected.Left = rect.left();
         doc().BufferSelected.Top = rect.top();
         doc().SelectArea.Visible = true;

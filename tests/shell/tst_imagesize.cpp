@@ -139,7 +139,7 @@ private slots:
         doc.setZoomFactor(200);
         const QRect selection(10, 20, 30, 40);
         if (withSelection) {
-            doc.BufferSelected.setImage(Surface(selection.width(), selection.height(), 0x00FF00).image());
+            doc.BufferSelected.takePixels(Surface(selection.width(), selection.height(), 0x00FF00));
             doc.BufferSelected.Left = selection.left();
             doc.BufferSelected.Top = selection.top();
             doc.SelectArea.Visible = true;

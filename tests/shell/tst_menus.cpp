@@ -168,7 +168,7 @@ private slots:
             frmPaint* paint = s.addDocument(QStringLiteral("one"));
             if (selection) {
                 Document& doc = paint->document();
-                doc.BufferSelected.setImage(doc.Buffer.image().copy(1, 1, 3, 2));
+                QVERIFY(doc.BufferSelected.setImage(doc.Buffer.image().copy(1, 1, 3, 2)));
                 doc.SelectArea.Visible = true;
             }
         }

@@ -1,0 +1,369 @@
+#include "raster/GifReader.h"
+
+#include "raster/ByteStream.h"
+#include "raster/Picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+using Outcome = GifPicture::Outcome;
+
+constexpr int MaxCodeBits = 12;
+constexpr int TableSize = 1 << MaxCodeBits;
+constexpr QRgb White = 0xFFFFFFFFu;
+constexpr QRgb Black = 0xFF000000u;
+
+constexpr int ExtensionIntroducer = 0x21;
+constexpr int ImageSeparator = 0x2C;
+constexpr int GraphicControlLabel = 0xF9;
+constexpr int HasColourTable = 0x80;
+constexpr int Interlaced = 0x40;
+
+int little16(const unsigned char* at)
+{
+    return at[0] | (at[1] << 8);
+}
+
+struct Palette {
+    std::array<QRgb, 256> colours {};
+    int count = 0; // 0: no table
+};
+
+// Reads a colour table of `count` entries of three bytes.
+bool readPalette(ByteStream& bytes, int count, Palette& palette)
+{
+    std::array<unsigned char, 3 * 256> rgb {};
+    if (!bytes.read(reinterpret_cast<char*>(rgb.data()), 3 * count))
+        return false;
+    for (int i = 0; i < count; ++i)
+        palette.colours[size_t(i)] = qRgb(rgb[size_t(3 * i)], rgb[size_t(3 * i + 1)], rgb[size_t(3 * i + 2)]);
+    palette.count = count;
+    return true;
+}
+
+int tableEntries(int flags)
+{
+    return 2 << (flags & 0x07);
+}
+
+// Passes over data sub-blocks (a length byte, that many bytes) up to and with their
+// terminator of length 0. False when the file ends first.
+bool skipSubBlocks(ByteStream& bytes)
+{
+    for (;;) {
+        const int length = bytes.next();
+        if (length < 0)
+            return false;
+        if (length == 0)
+            return true;
+        if (!bytes.skip(length))
+            return false;
+    }
+}
+
+// The codes of a frame's compressed data, packed low bit first into data sub-blocks.
+class CodeReader {
+public:
+    explicit CodeReader(ByteStream& bytes) : bytes_(bytes) {}
+
+    // The next code of `bits` bits; -1 when the data end first.
+    int next(int bits)
+    {
+        while (held_ < bits) {
+            if (blockLeft_ == 0 && !nextBlock())
+                return -1;
+            const int byte = bytes_.next();
+            if (byte < 0) {
+                fileEnded_ = true;
+                return -1;
+            }
+            --blockLeft_;
+            accumulated_ |= std::uint32_t(byte) << held_;
+            held_ += 8;
+        }
+        const int code = int(accumulated_ & ((1u << bits) - 1));
+        accumulated_ >>= bits;
+        held_ -= bits;
+        return code;
+    }
+
+    // Passes over what is left of the data up to their terminator: false when the file
+    // ends first.
+    bool finish()
+    {
+        if (fileEnded_)
+            return false;
+        if (terminated_)
+            return true;
+        return bytes_.skip(blockLeft_) && skipSubBlocks(bytes_);
+    }
+
+private:
+    bool nextBlock()
+    {
+        if (terminated_ || fileEnded_)
+            return false;
+        const int length = bytes_.next();
+        fileEnded_ = length < 0;
+        terminated_ = length == 0;
+        blockLeft_ = std::max(length, 0);
+        return length > 0;
+    }
+
+    ByteStream& bytes_;
+    std::uint32_t accumulated_ = 0;
+    int held_ = 0;
+    int blockLeft_ = 0;
+    bool terminated_ = false;
+    bool fileEnded_ = false;
+};
+
+// Where a frame's pixels go, in the order its data give them: row by row, or for an
+// interlaced frame every eighth row from the first, every eighth from the fifth, every fourth
+// from the third, then every second from the second. Pixels outside the picture are dropped.
+class FramePlacer {
+public:
+    FramePlacer(QImage& picture, const QRect& frame, bool interlaced)
+        : picture_(picture)
+        , frame_(frame)
+        , interlaced_(interlaced)
+        , left_(qint64(frame.width()) * frame.height())
+    {
+        startRow();
+    }
+
+    qint64 pixelsLeft() const { return left_; }
+
+    void put(QRgb colour)
+    {
+        if (row_ && x_ < picture_.width())
+            row_[x_] = colour;
+        --left_;
+        if (++x_ > frame_.right()) {
+            x_ = frame_.left();
+            nextRow();
+        }
+    }
+
+private:
+    static constexpr std::array<int, 4> PassStart {0, 4, 2, 1};
+    static constexpr std::array<int, 4> PassStep {8, 8, 4, 2};
+
+    void nextRow()
+    {
+        if (!interlaced_) {
+            ++y_;
+        } else {
+            y_ += PassStep[size_t(pass_)];
+            while (y_ >= frame_.height() && pass_ < 3)
+                y_ = PassStart[size_t(++pass_)];
+        }
+        startRow();
+    }
+
+    void startRow()
+    {
+        x_ = frame_.left();
+        const int y = frame_.top() + y_;
+        const bool inside = y < picture_.height() && y_ < frame_.height();
+        row_ = inside ? reinterpret_cast<QRgb*>(picture_.scanLine(y)) : nullptr;
+    }
+
+    QImage& picture_;
+    const QRect frame_;
+    const bool interlaced_;
+    qint64 left_;
+    int pass_ = 0;
+    int y_ = 0; // from the frame's top
+    int x_ = 0;
+    QRgb* row_ = nullptr;
+};
+
+// Decodes a frame's compressed data (variable-length codes, a string table growing to 4096
+// entries) into the placer until the frame is full. Damaged codes end it with false.
+bool decodeFrame(CodeReader& codes, int rootBits, FramePlacer& placer, const std::array<QRgb, 256>& colourOf)
+{
+    const int clear = 1 << rootBits;
+    const int end = clear + 1;
+    std::array<std::uint16_t, TableSize> prefix {};
+    std::array<std::uint8_t, TableSize> suffix {};
+    std::array<std::uint8_t, TableSize + 1> stack {};
+    int bits = rootBits + 1;
+    int next = clear + 2;
+    int previous = -1;
+    int first = 0; // the first index of the previous code's string
+    while (placer.pixelsLeft() > 0) {
+        int code = codes.next(bits);
+        if (code < 0 || code == end)
+            return true; // the data end early: the caller sees pixels left
+        if (code == clear) {
+            bits = rootBits + 1;
+            next = clear + 2;
+            previous = -1;
+            continue;
+        }
+        if (previous < 0) {
+            if (code >= clear)
+                return false;
+            placer.put(colourOf[size_t(code)]);
+            previous = first = code;
+            continue;
+        }
+        if (code > next || (code == next && next == TableSize))
+            return false;
+        const int read = code;
+        int depth = 0;
+        if (code == next) { // the previous string and its own first index
+            stack[size_t(depth++)] = std::uint8_t(first);
+            code = previous;
+        }
+        while (code > end) {
+            stack[size_t(depth++)] = suffix[size_t(code)];
+            code = prefix[size_t(code)];
+        }
+        first = code;
+        stack[size_t(depth++)] = std::uint8_t(first);
+        if (next < TableSize) {
+            prefix[size_t(next)] = std::uint16_t(previous);
+            suffix[size_t(next)] = std::uint8_t(first);
+            if (++next == (1 << bits) && bits < MaxCodeBits)
+                ++bits;
+        }
+        previous = read;
+        while (depth > 0 && placer.pixelsLeft() > 0)
+            placer.put(colourOf[stack[size_t(--depth)]]);
+    }
+    return true;
+}
+
+// What comes before the first frame that matters to it: the transparent index of the last
+// graphic control extension (-1: none).
+struct BeforeFrame {
+    Outcome outcome = Outcome::Read;
+    int transparent = -1;
+};
+
+BeforeFrame passToFirstFrame(ByteStream& bytes)
+{
+    BeforeFrame before;
+    for (;;) {
+        const int introducer = bytes.next();
+        if (introducer == ImageSeparator)
+            return before;
+        if (introducer < 0) {
+            before.outcome = Outcome::CutShort;
+            return before;
+        }
+        if (introducer != ExtensionIntroducer) { // the trailer, or what no GIF holds, before any picture
+            before.outcome = Outcome::Damaged;
+            return before;
+        }
+        const int label = bytes.next();
+        if (label == GraphicControlLabel) {
+            const int length = bytes.next();
+            std::array<unsigned char, 255> block {};
+            if (length < 0 || !bytes.read(reinterpret_cast<char*>(block.data()), length)) {
+                before.outcome = Outcome::CutShort;
+                return before;
+            }
+            if (length >= 4)
+                before.transparent = (block[0] & 0x01) ? block[3] : -1;
+            if (length == 0)
+                continue; // that was the terminator
+        }
+        if (label < 0 || !skipSubBlocks(bytes)) {
+            before.outcome = Outcome::CutShort;
+            return before;
+        }
+    }
+}
+
+GifPicture outcome(Outcome outcome, QSize size = QSize())
+{
+    GifPicture picture;
+    picture.outcome = outcome;
+    picture.size = size;
+    return picture;
+}
+
+} // namespace
+
+GifPicture readGif(QIODevice& device)
+{
+    ByteStream bytes(device, 0);
+    std::array<unsigned char, 13> header {};
+    if (!bytes.read(reinterpret_cast<char*>(header.data()), qint64(header.size())))
+        return outcome(Outcome::CutShort);
+    if (QByteArrayView(reinterpret_cast<const char*>(header.data()), 6) != "GIF87a"
+        && QByteArrayView(reinterpret_cast<const char*>(header.data()), 6) != "GIF89a")
+        return outcome(Outcome::Damaged);
+    const int screenWidth = little16(&header[6]);
+    const int screenHeight = little16(&header[8]);
+    if (pictureTooLarge(screenWidth, screenHeight))
+        return outcome(Outcome::TooLarge, QSize(screenWidth, screenHeight));
+    const int screenFlags = header[10];
+    const int backgroundIndex = header[11];
+    Palette global;
+    if ((screenFlags & HasColourTable) && !readPalette(bytes, tableEntries(screenFlags), global))
+        return outcome(Outcome::CutShort);
+
+    const BeforeFrame before = passToFirstFrame(bytes);
+    if (before.outcome != Outcome::Read)
+        return outcome(before.outcome);
+    std::array<unsigned char, 9> descriptor {};
+    if (!bytes.read(reinterpret_cast<char*>(descriptor.data()), qint64(descriptor.size())))
+        return outcome(Outcome::CutShort);
+    const QRect frame(little16(&descriptor[0]), little16(&descriptor[2]), little16(&descriptor[4]),
+                      little16(&descriptor[6]));
+    const int frameFlags = descriptor[8];
+
+    const int width = screenWidth != 0 ? screenWidth : frame.left() + frame.width();
+    const int height = screenHeight != 0 ? screenHeight : frame.top() + frame.height();
+    const QSize size(width, height);
+    if (width == 0 || height == 0)
+        return outcome(Outcome::Damaged, size);
+    if (pictureTooLarge(width, height))
+        return outcome(Outcome::TooLarge, size);
+
+    Palette local;
+    if ((frameFlags & HasColourTable) && !readPalette(bytes, tableEntries(frameFlags), local))
+        return outcome(Outcome::CutShort, size);
+    const Palette& palette = local.count > 0 ? local : global;
+    std::array<QRgb, 256> colourOf {};
+    for (int index = 0; index < 256; ++index) {
+        if (palette.count == 0)
+            colourOf[size_t(index)] = Black;
+        else
+            colourOf[size_t(index)] = index < palette.count ? palette.colours[size_t(index)] : White;
+    }
+    if (before.transparent >= 0)
+        colourOf[size_t(before.transparent)] = White;
+
+    const int rootBits = bytes.next();
+    if (rootBits < 0)
+        return outcome(Outcome::CutShort, size);
+    if (rootBits < 1 || rootBits >= MaxCodeBits)
+        return outcome(Outcome::Damaged, size);
+
+    GifPicture picture = outcome(Outcome::Read, size);
+    picture.image = QImage(size, QImage::Format_RGB32);
+    if (picture.image.isNull())
+        return outcome(Outcome::NoMemory, size);
+    QRgb background = Black;
+    if (before.transparent >= 0)
+        background = White;
+    else if (global.count > 0)
+        background = backgroundIndex < global.count ? global.colours[size_t(backgroundIndex)] : White;
+    picture.image.fill(background);
+
+    CodeReader codes(bytes);
+    FramePlacer placer(picture.image, frame, frameFlags & Interlaced);
+    if (!decodeFrame(codes, rootBits, placer, colourOf))
+        return outcome(Outcome::Damaged, size);
+    if (placer.pixelsLeft() > 0 || !codes.finish())
+        return outcome(Outcome::CutShort, size);
+    return picture;
+}
