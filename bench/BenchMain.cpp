@@ -76,6 +76,7 @@ int main(int argc, char** argv)
     addCommandFigures(figures);
     addFontFigures(figures);
     addPressFigures(figures);
+    addPictureFigures(figures);
 
     std::set<std::string> baselines;
     for (const Figure& figure : figures.all()) {

@@ -36,3 +36,4 @@ void addToolFigures(Figures& figures);
 void addCommandFigures(Figures& figures);
 void addFontFigures(Figures& figures);
 void addPressFigures(Figures& figures);
+void addPictureFigures(Figures& figures);
