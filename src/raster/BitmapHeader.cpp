@@ -70,6 +70,7 @@ BitmapLayout bitmapLayout(QByteArrayView head)
 
     if ((compression == RunLength8 && bitsPerPixel == 8) || (compression == RunLength4 && bitsPerPixel == 4)) {
         layout.runBits = int(bitsPerPixel);
+        layout.runBytes = readLE(head, 34, 4);
     } else if ((compression == Uncompressed || compression == BitFields) && layout.width > 0 && bitsPerPixel > 0) {
         const qint64 rowBytes = (layout.width * bitsPerPixel + 31) / 32 * 4;
         layout.minimumFileSize = layout.pixelStart + rowBytes * layout.height;

@@ -12,6 +12,7 @@ namespace {
 using Outcome = GifPicture::Outcome;
 
 constexpr int MaxCodeBits = 12;
+constexpr int MaxIndexBits = 8;
 constexpr int TableSize = 1 << MaxCodeBits;
 constexpr QRgb White = 0xFFFFFFFFu;
 constexpr QRgb Black = 0xFF000000u;
@@ -345,7 +346,8 @@ GifPicture readGif(QIODevice& device)
     const int rootBits = bytes.next();
     if (rootBits < 0)
         return outcome(Outcome::CutShort, size);
-    if (rootBits < 1 || rootBits >= MaxCodeBits)
+    // Colour indexes have eight bits at most, so the codes that stand for one do too.
+    if (rootBits < 1 || rootBits > MaxIndexBits)
         return outcome(Outcome::Damaged, size);
 
     GifPicture picture = outcome(Outcome::Read, size);

@@ -5,12 +5,14 @@
 #include "raster/JpegReaderWatch.h"
 #include "raster/PictureFile.h"
 #include "raster/PictureTruncation.h"
+#include "raster/PngColourKey.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -101,8 +103,11 @@ QString whyBitmapCannotBeRead(QIODevice& file, const BitmapLayout& layout)
         return tooLargeText(layout.width, layout.height);
     if (file.size() < layout.minimumFileSize)
         return bitmapCutShortText(layout, QStringLiteral("The picture is cut short: the file ends before its last row."));
+    // Runs cut at the end of a row and closed with an end mark are whole runs; only the count
+    // of their bytes in the header tells.
     if (layout.runBits != 0
-        && runLengthEndsEarly(file, layout.pixelStart, layout.width, layout.height, layout.runBits == 4))
+        && (file.size() < layout.pixelStart + layout.runBytes
+            || runLengthEndsEarly(file, layout.pixelStart, layout.width, layout.height, layout.runBits == 4)))
         return bitmapCutShortText(layout, EndsEarlyText);
     return QString();
 }
@@ -119,9 +124,15 @@ LoadedPicture readWithQt(QIODevice& file, const QByteArray& format, const QByteA
     if (format == "jpeg" && jpegEndsEarly(file))
         return failure(EndsEarlyText);
 
-    file.seek(0);
+    const std::optional<PngColourKey> colourKey = format == "png" ? sixteenBitRgbColourKey(file) : std::nullopt;
+    std::optional<DeviceWithout> withoutColourKey;
+    if (colourKey)
+        withoutColourKey.emplace(file, colourKey->chunkStart, colourKey->chunkEnd);
+    QIODevice& source = withoutColourKey ? static_cast<QIODevice&>(*withoutColourKey) : file;
+
+    source.seek(0);
     QImageReader::setAllocationLimit(ReaderAllocationLimitMB);
-    QImageReader reader(&file, format);
+    QImageReader reader(&source, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     if (!reader.canRead())
@@ -150,6 +161,8 @@ LoadedPicture readWithQt(QIODevice& file, const QByteArray& format, const QByteA
     }
     if (jpegReader.dataEndedEarly())
         return failure(EndsEarlyText);
+    if (colourKey)
+        whitenColourKey(image, *colourKey);
     if (pictureTooLarge(image.width(), image.height()))
         return failure(tooLargeText(image.width(), image.height()));
     return opened(std::move(image));
@@ -163,7 +176,9 @@ LoadedPicture readPicture(const QString& path)
     const QByteArray head = file.peek(HeadBytes);
     const QByteArray format = formatOf(head);
     LoadedPicture picture;
-    if (format.isEmpty())
+    // An X bitmap is C source text whose reader takes a file cut anywhere in its data for a
+    // whole one, so it is not read at all.
+    if (format.isEmpty() || format == "xbm")
         picture = failure(QStringLiteral("The file is not a picture that can be read."));
     else if (format == "gif")
         picture = readGifPicture(file);

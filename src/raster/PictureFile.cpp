@@ -3,11 +3,18 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr qint64 ChunkSize = 64 * 1024;
+
+} // namespace
 
 PictureFile::~PictureFile()
 {
@@ -37,6 +44,7 @@ QString PictureFile::openFile(const QString& path)
     offset_ = 0;
     cutMeanwhile_ = false;
     readError_.clear();
+    aheadSize_ = 0;
     QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     return QString();
 }
@@ -59,25 +67,52 @@ bool PictureFile::seek(qint64 position)
     return true;
 }
 
+qint64 PictureFile::readFile(char* data, qint64 count, qint64 at)
+{
+    count = std::min(count, size_ - at);
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t read = ::pread(handle_, data + got, size_t(count - got), off_t(at + got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0) {
+            readError_ = qt_error_string(errno);
+            setErrorString(readError_);
+            return got > 0 ? got : -1;
+        }
+        if (read == 0) {
+            cutMeanwhile_ = true;
+            break;
+        }
+        got += read;
+    }
+    return got;
+}
+
 qint64 PictureFile::readData(char* data, qint64 maxSize)
 {
     const qint64 wanted = std::min(maxSize, size_ - offset_);
     qint64 got = 0;
     while (got < wanted) {
-        const ssize_t count = ::pread(handle_, data + got, size_t(wanted - got), off_t(offset_ + got));
-        if (count < 0 && errno == EINTR)
+        const qint64 at = offset_ + got;
+        const qint64 left = wanted - got;
+        if (at >= aheadStart_ && at < aheadStart_ + aheadSize_) {
+            const qint64 taken = std::min(left, aheadStart_ + aheadSize_ - at);
+            std::memcpy(data + got, ahead_.constData() + (at - aheadStart_), size_t(taken));
+            got += taken;
             continue;
-        if (count < 0) {
-            readError_ = qt_error_string(errno);
-            setErrorString(readError_);
+        }
+        if (left >= ChunkSize) {
+            const qint64 read = readFile(data + got, left, at);
+            got += std::max<qint64>(read, 0);
             break;
         }
-        if (count == 0) {
-            cutMeanwhile_ = true;
+        ahead_.resize(ChunkSize);
+        aheadStart_ = at;
+        aheadSize_ = std::max<qint64>(readFile(ahead_.data(), ChunkSize, at), 0);
+        if (aheadSize_ == 0)
             break;
-        }
-        got += count;
     }
     offset_ += got;
-    return got == 0 && !readError_.isEmpty() ? -1 : got;
+    return got > 0 || readError_.isEmpty() ? got : -1;
 }

@@ -8,8 +8,8 @@
 // The file's size is taken when it is opened and nothing past it is read. Should the file
 // turn out shorter while it is read (another program cut it meanwhile), the reads stop
 // where it ends and `cutMeanwhile` says so; nothing is mapped, so that cannot stop the
-// program. Reads go to the file each time (no buffer of the device's own): the readers
-// read rows or chunks, and `ByteStream` reads in chunks.
+// program. Small reads (a reader taking a few bytes at a time) are served from one chunk of
+// the file read ahead; large ones go to the file directly.
 class PictureFile : public QIODevice {
 public:
     PictureFile() = default;
@@ -35,9 +35,16 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    // Reads up to `count` bytes at `at` from the file; fewer where it ends, -1 on an error.
+    qint64 readFile(char* data, qint64 count, qint64 at);
+
     int handle_ = -1;
     qint64 size_ = 0;
     qint64 offset_ = 0; // where the next read begins
     bool cutMeanwhile_ = false;
     QString readError_;
+    // The chunk read ahead: `aheadSize_` bytes of the file from `aheadStart_`.
+    QByteArray ahead_;
+    qint64 aheadStart_ = 0;
+    qint64 aheadSize_ = 0;
 };

@@ -2,7 +2,10 @@
 
 #include "raster/ByteStream.h"
 
+#include <QByteArray>
+
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -11,18 +14,44 @@ bool hasNoLength(int marker)
     return marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7);
 }
 
+// The start of a frame whose components each come whole in their scans: baseline, extended
+// and lossless, with Huffman or arithmetic coding.
+bool isSequentialFrame(int marker)
+{
+    return marker == 0xC0 || marker == 0xC1 || marker == 0xC3 || marker == 0xC9 || marker == 0xCB;
+}
+
+int byteAt(const QByteArray& content, qsizetype at)
+{
+    return at < content.size() ? static_cast<unsigned char>(content[at]) : -1;
+}
+
+// The component identifiers a frame or scan header lists: their count at `countAt`, then
+// entries of `entryBytes` bytes that each begin with one.
+std::set<int> componentIds(const QByteArray& content, qsizetype countAt, qsizetype entryBytes)
+{
+    std::set<int> components;
+    const int count = byteAt(content, countAt);
+    for (int i = 0; i < count && byteAt(content, countAt + 1 + entryBytes * i) >= 0; ++i)
+        components.insert(byteAt(content, countAt + 1 + entryBytes * i));
+    return components;
+}
+
 } // namespace
 
 // A JPEG is complete when its segments, each one whole, and the compressed data of its scans
-// lead up to an end-of-image marker after at least one scan. The segments are skipped by
-// their lengths, so a thumbnail stored in one of them (with markers of its own) is not taken
-// for the picture. Inside compressed data a 0xFF byte is followed by 0x00 or a restart
-// marker, so any other marker there ends the scan's data. A progressive JPEG cut right
-// between two scans cannot be told from one of fewer scans.
+// lead up to an end-of-image marker after at least one scan, and, for a sequential JPEG,
+// after a scan of each of its components (a reader fills a component no scan gave with
+// grey). The segments are skipped by their lengths, so a thumbnail stored in one of them (with
+// markers of its own) is not taken for the picture. Inside compressed data a 0xFF byte is
+// followed by 0x00 or a restart marker, so any other marker there ends the scan's data. A
+// progressive JPEG cut right between two scans cannot be told from one of fewer scans.
 bool jpegEndsEarly(QIODevice& device)
 {
+    constexpr int StartOfScan = 0xDA;
     ByteStream bytes(device, 2); // after the start-of-image marker
     bool scanSeen = false;
+    std::set<int> unscanned; // the components of a sequential frame that no scan has given yet
     for (int byte = bytes.next(); byte >= 0;) {
         if (byte != 0xFF) { // compressed data, or stray bytes before a marker, which readers pass over
             byte = bytes.next();
@@ -36,14 +65,28 @@ bool jpegEndsEarly(QIODevice& device)
             continue;
         }
         if (marker == 0xD9)
-            return !scanSeen;
+            return !scanSeen || !unscanned.empty();
         if (!hasNoLength(marker)) {
             const int high = bytes.next();
             const int low = bytes.next();
+            if (low < 0)
+                return true;
             // A length below 2 counts its own two bytes only, as the readers take it.
-            if (low < 0 || !bytes.skip(std::max((high << 8 | low) - 2, 0)))
+            const qint64 length = std::max((high << 8 | low) - 2, 0);
+            if (isSequentialFrame(marker) || marker == StartOfScan) {
+                QByteArray content(length, Qt::Uninitialized);
+                if (!bytes.read(content.data(), length))
+                    return true;
+                if (marker == StartOfScan) {
+                    scanSeen = true;
+                    for (int component : componentIds(content, 0, 2))
+                        unscanned.erase(component);
+                } else {
+                    unscanned = componentIds(content, 5, 3); // after the precision and the sizes
+                }
+            } else if (!bytes.skip(length)) {
                 return true; // the segment is cut short
-            scanSeen = scanSeen || marker == 0xDA; // a scan's header; its compressed data follow
+            }
         }
         byte = bytes.next();
     }

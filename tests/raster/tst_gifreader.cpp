@@ -228,6 +228,10 @@ private slots:
         Gif wide = small;
         wide.rootBits = 12;
         QTest::newRow("codes wider than twelve bits") << wide.file() << damaged;
+        // Clear (512), then 300, which names no colour: indexes have eight bits.
+        const QByteArray nineBitRoots = QByteArray::fromHex("474946383961" "01000100" "000000" "2c" "00000000" "01000100"
+                                                            "00" "09" "04" "00b21420" "00" "3b");
+        QTest::newRow("indexes of nine bits") << nineBitRoots << damaged;
         const QByteArray beforeAnyFrame = small.head().left(13 + 12);
         QTest::newRow("the trailer before any frame") << beforeAnyFrame + char(0x3B) << damaged;
         QTest::newRow("junk before any frame") << beforeAnyFrame + "junk" << damaged;

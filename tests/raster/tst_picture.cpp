@@ -273,30 +273,73 @@ QByteArray jpegSegment(int marker, const QByteArray& content)
     return segment + content;
 }
 
-// A grey JPEG of blocks of 8 x 8 pixels side by side, each light (192) or dark (64), with a
-// restart marker after every block. Every coefficient is quantised by 8; the one Huffman code
-// of the DC table ("0") stands for a difference of seven bits, that of the AC table ("0") for
-// the end of the block, so each block is two bytes: the code, its seven bits (64 or -64),
-// the end of the block, then ones to the byte's end.
-QByteArray restartJpeg(const QList<bool>& light)
+// The tables of the hand-made JPEGs below: every coefficient quantised by 8; the one Huffman
+// code of the DC table ("0") stands for a difference of seven bits, that of the AC table ("0")
+// for the end of the block. So each block of 8 x 8 pixels of one level is two bytes: the
+// code, its seven bits (64 or -64, for a level of 192 or 64), the end of the block, then
+// ones to the byte's end.
+QByteArray handMadeJpegTables()
+{
+    const QByteArray oneCode = QByteArray::fromHex("01") + QByteArray(15, char(0));
+    return jpegSegment(0xDB, QByteArray(1, char(0)) + QByteArray(64, char(8)))
+        + jpegSegment(0xC4, QByteArray(1, char(0x00)) + oneCode + char(7) + char(0x10) + oneCode + char(0));
+}
+
+QByteArray handMadeBlock(bool light)
+{
+    return QByteArray::fromHex(light ? "407f" : "3f7f");
+}
+
+// A baseline frame of 8 rows and `width` columns of the given components (1x1, table 0).
+QByteArray handMadeFrame(int width, const QByteArray& components)
 {
     QByteArray frame = QByteArray::fromHex("08");
     appendBE16(frame, 8);
-    appendBE16(frame, 8 * int(light.size()));
-    frame += QByteArray::fromHex("01" "01" "11" "00");
-    const QByteArray oneCode = QByteArray::fromHex("01") + QByteArray(15, char(0));
-    QByteArray jpeg = QByteArray::fromHex("ffd8");
-    jpeg += jpegSegment(0xDB, QByteArray(1, char(0)) + QByteArray(64, char(8)));
-    jpeg += jpegSegment(0xC0, frame);
-    jpeg += jpegSegment(0xC4, QByteArray(1, char(0x00)) + oneCode + char(7) + char(0x10) + oneCode + char(0));
+    appendBE16(frame, width);
+    frame.append(char(components.size()));
+    for (char component : components)
+        frame += QByteArray(1, component) + QByteArray::fromHex("1100");
+    return jpegSegment(0xC0, frame);
+}
+
+QByteArray handMadeScan(char component)
+{
+    return jpegSegment(0xDA, QByteArray::fromHex("01") + component + QByteArray::fromHex("00" "00" "3f" "00"));
+}
+
+// A grey JPEG of blocks side by side, each light or dark, with a restart marker after every
+// block.
+QByteArray restartJpeg(const QList<bool>& light)
+{
+    QByteArray jpeg = QByteArray::fromHex("ffd8") + handMadeJpegTables() + handMadeFrame(8 * int(light.size()), "\x01");
     jpeg += jpegSegment(0xDD, QByteArray::fromHex("0001"));
-    jpeg += jpegSegment(0xDA, QByteArray::fromHex("01" "0100" "00" "3f" "00"));
+    jpeg += handMadeScan(1);
     for (int block = 0; block < light.size(); ++block) {
         if (block > 0)
             jpeg += QByteArray::fromHex("ff") + char(0xD0 + (block - 1) % 8);
-        jpeg += QByteArray::fromHex(light[block] ? "407f" : "3f7f");
+        jpeg += handMadeBlock(light[block]);
     }
     return jpeg + QByteArray::fromHex("ffd9");
+}
+
+// A colour JPEG of one block whose three components come in a scan each: light Y and Cb,
+// dark Cr.
+QByteArray componentScansJpeg()
+{
+    return QByteArray::fromHex("ffd8") + handMadeJpegTables() + handMadeFrame(8, "\x01\x02\x03") + handMadeScan(1)
+        + handMadeBlock(true) + handMadeScan(2) + handMadeBlock(true) + handMadeScan(3) + handMadeBlock(false)
+        + QByteArray::fromHex("ffd9");
+}
+
+// componentScansJpeg cut before its scan `scan` (from 1), with the end-of-image marker after
+// the cut.
+QByteArray componentScansJpegCutBefore(int scan)
+{
+    const QByteArray jpeg = componentScansJpeg();
+    qsizetype at = -1;
+    for (int i = 0; i < scan; ++i)
+        at = jpeg.indexOf(QByteArray::fromHex("ffda"), at + 1);
+    return jpeg.left(at) + QByteArray::fromHex("ffd9");
 }
 
 // The picture restartJpeg holds.
@@ -318,6 +361,18 @@ QByteArray restartJpegCutAfter(int blocks)
     const QByteArray jpeg = restartJpeg(RestartBlocks);
     const qsizetype firstBlock = jpeg.indexOf(QByteArray::fromHex("ffda")) + 2 + 8;
     return jpeg.left(firstBlock + 2 + 4 * (blocks - 1)) + QByteArray::fromHex("ffd9");
+}
+
+// The checksum of a PNG chunk's type and data (CRC-32).
+quint32 pngChecksum(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
 }
 
 // A file of `size` bytes that begins with `head`, the rest of it a hole that reads as zeros
@@ -552,6 +607,34 @@ private slots:
         QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
     }
 
+    // Runs cut where a command ends and closed again with the end mark are whole runs of a
+    // smaller picture; the header's count of the runs' bytes, which is the whole picture's,
+    // tells that the file is cut short.
+    void runLengthBitmapsCutAndClosedAreRefused_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("runs");
+        QTest::addColumn<int>("kept"); // bytes of runs before the cut
+        QTest::newRow("8-bit, after the bottom row") << 8 << QSize(4, 3) << Runs8 << 4;
+        QTest::newRow("8-bit, before the top row") << 8 << QSize(4, 3) << Runs8 << 12;
+        QTest::newRow("4-bit, after the bottom row") << 4 << QSize(5, 2) << Runs4 << 4;
+    }
+    void runLengthBitmapsCutAndClosedAreRefused()
+    {
+        QFETCH(int, bits);
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, runs);
+        QFETCH(int, kept);
+        const QByteArray whole = runLengthBitmap(bits, size.width(), size.height(), runs);
+        const qsizetype pixels = whole.size() - QByteArray::fromHex(runs).size();
+        const QByteArray cut = whole.left(pixels + kept) + QByteArray::fromHex("0001");
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("closed runs.bmp"), cut));
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
+    }
+
     // Files cut short that a reader decodes without an error, with pixels that are not the
     // file's, are refused as cut short: an uncompressed bitmap too short for the rows the
     // reader takes, from its pixel offset or, where the offset lies before it, from the end
@@ -581,6 +664,8 @@ private slots:
             << cutBeforeLastScanWithEndMarker(progressiveJpeg(picture));
         QTest::newRow("JPEG with restart markers, cut before one") << restartJpegCutAfter(3);
         QTest::newRow("JPEG with restart markers, cut before the last") << restartJpegCutAfter(9);
+        QTest::newRow("JPEG of a scan a component, cut before the second") << componentScansJpegCutBefore(2);
+        QTest::newRow("JPEG of a scan a component, cut before the third") << componentScansJpegCutBefore(3);
     }
     void picturesCutShortAreRefused()
     {
@@ -591,12 +676,20 @@ private slots:
         QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
     }
 
-    // The whole JPEG with restart markers that the cut-short table cuts opens with its pixels.
-    void jpegWithRestartMarkersOpens()
+    // The whole hand-made JPEGs that the cut-short table cuts open with their pixels.
+    void handMadeJpegsOpen()
     {
-        const LoadedPicture loaded = loadPicture(write(QStringLiteral("restarts.jpg"), restartJpeg(RestartBlocks)));
-        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
-        QCOMPARE(loaded.image, restartJpegPicture(RestartBlocks));
+        const LoadedPicture restarts = loadPicture(write(QStringLiteral("restarts.jpg"), restartJpeg(RestartBlocks)));
+        QVERIFY2(restarts.ok(), qPrintable(restarts.error));
+        QCOMPARE(restarts.image, restartJpegPicture(RestartBlocks));
+
+        const LoadedPicture scans = loadPicture(write(QStringLiteral("scans.jpg"), componentScansJpeg()));
+        QVERIFY2(scans.ok(), qPrintable(scans.error));
+        QCOMPARE(scans.image.size(), QSize(8, 8));
+        // Y 192, Cb 192, Cr 64 in RGB.
+        const QRgb colour = scans.image.pixel(3, 5);
+        QVERIFY2(qAbs(qRed(colour) - 102) <= 1 && qAbs(qGreen(colour) - 216) <= 1 && qBlue(colour) == 255,
+                 qPrintable(QString::number(colour, 16)));
     }
 
     // A bitmap the reader would take at another size than its header gives, or whose colour
@@ -654,14 +747,14 @@ private slots:
     // and says so, rather than stopping the program.
     void aFileCutWhileItIsReadSaysSo()
     {
-        const QString path = write(QStringLiteral("shrinking.bmp"), QByteArray(10000, 'x'));
+        const QString path = write(QStringLiteral("shrinking.bmp"), QByteArray(300'000, 'x'));
         PictureFile file;
         QCOMPARE(file.openFile(path), QString());
-        QCOMPARE(file.size(), 10000);
+        QCOMPARE(file.size(), 300'000);
         QCOMPARE(file.read(100), QByteArray(100, 'x'));
         QVERIFY(!file.cutMeanwhile());
-        QVERIFY(QFile::resize(path, 3000));
-        QCOMPARE(file.read(5000).size(), 2900);
+        QVERIFY(QFile::resize(path, 150'000));
+        QCOMPARE(file.read(200'000), QByteArray(149'900, 'x'));
         QVERIFY(file.cutMeanwhile());
         QCOMPARE(file.readError(), QString());
     }
@@ -692,6 +785,36 @@ private slots:
         QCOMPARE(loaded.image, picture);
     }
 
+    // A PNG of 16-bit RGB samples with one colour named transparent opens with its own
+    // colours, that colour white; every pixel is the file's whatever the memory held.
+    void sixteenBitPngWithATransparentColourOpens()
+    {
+        QImage picture(3, 2, QImage::Format_RGBX64);
+        const QList<QRgba64> colours = {QRgba64::fromRgba64(0x1234, 0x5678, 0x9ABC, 0xFFFF),
+                                        QRgba64::fromRgba64(0, 0, 0, 0xFFFF),
+                                        QRgba64::fromRgba64(0xFFFF, 0x8000, 0x0101, 0xFFFF),
+                                        QRgba64::fromRgba64(0x0101, 0x0202, 0x0303, 0xFFFF),
+                                        QRgba64::fromRgba64(0, 0, 0, 0xFFFF),
+                                        QRgba64::fromRgba64(0x4000, 0x4000, 0x4000, 0xFFFF)};
+        for (int i = 0; i < colours.size(); ++i)
+            picture.setPixelColor(i % 3, i / 3, QColor::fromRgba64(colours[i]));
+        const QByteArray png = encoded(picture, "PNG");
+        // A tRNS chunk naming black, right after the header.
+        QByteArray chunk = QByteArray::fromHex("00000006" "74524e53" "000000000000");
+        const quint32 crc = pngChecksum(chunk.mid(4));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            chunk.append(char((crc >> shift) & 0xFF));
+        const qsizetype afterHeader = 8 + 8 + 13 + 4;
+        const QByteArray keyed = png.left(afterHeader) + chunk + png.mid(afterHeader);
+
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("keyed.png"), keyed));
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+        expected.setPixel(1, 0, qRgb(255, 255, 255));
+        expected.setPixel(1, 1, qRgb(255, 255, 255));
+        QCOMPARE(loaded.image, expected);
+    }
+
     void transparencyIsLaidOnWhite()
     {
         QImage image(3, 1, QImage::Format_ARGB32);
@@ -717,6 +840,10 @@ private slots:
         badChecksum[20] = char(badChecksum[20] ^ 0x55); // inside the header chunk
         QTest::newRow("empty file") << "empty.bmp" << QByteArray();
         QTest::newRow("not a picture") << "text.bmp" << QByteArray("just some words, nothing more\n");
+        // Text that a cut leaves readable: not read at all.
+        QTest::newRow("X bitmap") << "lines.xbm"
+                                  << QByteArray("#define t_width 8\n#define t_height 2\nstatic unsigned char t_bits[] = {\n"
+                                                "0xff, 0x81 };\n");
         QTest::newRow("bitmap cut short") << "short.bmp" << bitmap.left(bitmap.size() / 2);
         QTest::newRow("bitmap header only") << "header.bmp" << bitmap.left(54);
         QTest::newRow("PNG cut short") << "short.png" << png.left(png.size() / 2);
