@@ -51,6 +51,12 @@ public:
     const QImage& image() const;
     // Replaces the pixels (converted to RGB32 at 96 DPI); the drawing state stays.
     void setImage(const QImage& image);
+    // Makes the pixels this surface's alone, copying them when another picture shares them,
+    // so that writing them needs no memory: writing a shared picture copies it first, and a
+    // copy that fails leaves the surface without a picture. A change of pixels asks for this
+    // before it starts. False when the memory for the copy cannot be had; the surface stays
+    // as it was.
+    bool ownPixels();
     // Rows first..last of the picture (clipped), or all of them, to write in place.
     PixelRows rowsForWriting(std::int64_t first, std::int64_t last);
     PixelRows rowsForWriting();

@@ -1,4 +1,5 @@
 #include "PixelPattern.h"
+#include "raster/PixelMemory.h"
 #include "raster/Surface.h"
 
 #include <QRandomGenerator>
@@ -134,6 +135,27 @@ private slots:
                 QCOMPARE(s.GetPixel(x, y), copied ? before.GetPixel(source.x(), source.y()) : before.GetPixel(x, y));
             }
         }
+    }
+
+    // A surface that shares its pixels (with a copy, with the clipboard) gets its own before a
+    // change; without the memory for them it says so and keeps the picture it shares.
+    void ownPixels()
+    {
+        const Surface shared = numbered(40, 30);
+        Surface s = shared;
+        {
+            const ScarcePixelMemory scarce(40 * 30 * 4 - 1);
+            QVERIFY(!s.ownPixels());
+        }
+        QVERIFY(!s.image().isDetached());
+        QCOMPARE(s.image(), shared.image());
+
+        QVERIFY(s.ownPixels());
+        QVERIFY(s.image().isDetached());
+        QVERIFY(shared.image().isDetached());
+        QCOMPARE(s.image(), shared.image());
+        QCOMPARE(s.image().dotsPerMeterX(), shared.image().dotsPerMeterX());
+        QVERIFY(s.ownPixels()); // its own already: nothing more to do
     }
 
     void blitFromASharedCopyLeavesTheCopy()
