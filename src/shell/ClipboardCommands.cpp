@@ -1,6 +1,7 @@
 #include "shell/ClipboardCommands.h"
 
 #include "document/AppState.h"
+#include "document/PictureChange.h"
 #include "document/frmPaint.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
@@ -68,7 +69,12 @@ void ClipboardCommands::Cut()
 
 bool ClipboardCommands::loadClipboard(const QString& title)
 {
-    ClipBoardTemp = platform_.clipboard->bitmap();
+    const ClipboardBitmap read = platform_.clipboard->bitmap();
+    if (read.noMemory) {
+        platform_.prompts->showError(title, notEnoughMemoryTo(QStringLiteral("paste this picture")));
+        return false;
+    }
+    ClipBoardTemp = read.image;
     if (ClipBoardTemp.isNull())
         return false;
     if (tooLarge(ClipBoardTemp.width(), ClipBoardTemp.height())) {

@@ -312,26 +312,31 @@ private slots:
     }
 
     // With no bitmap on the clipboard the pastes do nothing; a bitmap larger than a picture
-    // may be is refused with a message.
+    // may be, or one the memory to read cannot be had for, is refused with a message.
     void pastesWithoutAUsableBitmap_data()
     {
         QTest::addColumn<bool>("special");
         QTest::addColumn<QSize>("bitmap"); // empty: nothing on the clipboard
+        QTest::addColumn<bool>("noMemory"); // reading the bitmap runs out of memory
         QTest::addColumn<QString>("message");
 
         const QString tooWide = QStringLiteral(
             "The picture on the clipboard is too large: 32001 x 1 pixels. "
             "Pictures may have at most 32000 pixels on a side and 256 million pixels in all.");
-        QTest::newRow("paste, empty clipboard") << false << QSize() << QString();
-        QTest::newRow("paste special, empty clipboard") << true << QSize() << QString();
-        QTest::newRow("paste, too wide") << false << QSize(32001, 1) << tooWide;
-        QTest::newRow("paste special, too wide") << true << QSize(32001, 1) << tooWide;
+        const QString noMemory = QStringLiteral("There is not enough memory to paste this picture.");
+        QTest::newRow("paste, empty clipboard") << false << QSize() << false << QString();
+        QTest::newRow("paste special, empty clipboard") << true << QSize() << false << QString();
+        QTest::newRow("paste, too wide") << false << QSize(32001, 1) << false << tooWide;
+        QTest::newRow("paste special, too wide") << true << QSize(32001, 1) << false << tooWide;
+        QTest::newRow("paste, no memory to read") << false << QSize(8, 8) << true << noMemory;
+        QTest::newRow("paste special, no memory to read") << true << QSize(8, 8) << true << noMemory;
     }
 
     void pastesWithoutAUsableBitmap()
     {
         QFETCH(bool, special);
         QFETCH(QSize, bitmap);
+        QFETCH(bool, noMemory);
         QFETCH(QString, message);
 
         Shell shell;
@@ -339,6 +344,7 @@ private slots:
         const QImage image = doc.Buffer.image().copy();
         if (!bitmap.isEmpty())
             shell.fake.clipboard.content = Surface(bitmap.width(), bitmap.height()).image();
+        shell.fake.clipboard.noMemory = noMemory;
 
         special ? shell.clipboard->PasteSpecial() : shell.clipboard->Paste();
 

@@ -69,6 +69,7 @@ private:
 class FakeClipboard : public Clipboard {
 public:
     QImage content; // a test standing for another program sets it and emits changed()
+    bool noMemory = false; // reading the content runs out of memory
 
     void clear() override
     {
@@ -80,7 +81,12 @@ public:
         content = image;
         emit changed();
     }
-    QImage bitmap() const override { return content; }
+    ClipboardBitmap bitmap() const override
+    {
+        if (noMemory)
+            return {QImage(), true};
+        return {content, false};
+    }
     bool hasBitmap() const override { return !content.isNull(); }
 };
 
