@@ -3,6 +3,7 @@
 #include "document/AppState.h"
 #include "document/CanvasMapping.h"
 #include "document/Document.h"
+#include "document/PictureChange.h"
 #include "document/ToolEngine.h"
 #include "raster/Rounding.h"
 
@@ -72,6 +73,13 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
         doc_.MouseIsDown = false;
         return;
     }
+    refused_ = false;
+    changing_ = ToolChangesPixels(doc_, state_.CurrentTool);
+    if (changing_ && !beginPictureChange(doc_, feedback_->prompts(), ToolMessageTitle)) {
+        changing_ = false;
+        refused_ = true;
+        return;
+    }
     doc_.TakeUndoSnapshot();
     doc_.MouseIsDown = true;
     dragPoint_ = position;
@@ -105,12 +113,18 @@ void CanvasMouse::MouseMove(QPointF position)
 
 void CanvasMouse::MouseUp(Qt::MouseButton button, QPointF position)
 {
+    if (button == Qt::LeftButton && refused_) {
+        refused_ = false;
+        return;
+    }
     const QSize canvasBefore = doc_.canvasInnerSize();
     const Mapped at = map(position);
     doc_.Dirty = true;
     doc_.MouseIsDown = false;
-    if (button == Qt::LeftButton)
+    if (button == Qt::LeftButton) {
         engine_(doc_, state_, at.x, at.y, doc_.GetZoomFactor(), doc_.MouseIsDown);
+        finishChange();
+    }
     if (state_.CurrentTool == ToolMagnifying)
         magnify(button, at, canvasBefore);
     showZoom();
@@ -129,6 +143,15 @@ void CanvasMouse::EndDrag()
     }
     const Mapped at = map(dragPoint_);
     engine_(doc_, state_, at.x, at.y, doc_.GetZoomFactor(), doc_.MouseIsDown);
+    finishChange();
+}
+
+void CanvasMouse::finishChange()
+{
+    if (!changing_)
+        return;
+    changing_ = false;
+    endPictureChange(doc_, feedback_->prompts(), ToolMessageTitle);
 }
 
 void CanvasMouse::GotFocus()

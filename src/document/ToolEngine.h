@@ -28,6 +28,11 @@ struct ToolCall {
 void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld,
                ToolFeedback* feedback = nullptr);
 
+// Whether the tool's press, drag and release may write the document's pixels: the painting
+// tools, and the cursor tool while it drags a floating selection. The select and crop tools put
+// new pictures in; the others only look, mark or zoom.
+bool ToolChangesPixels(const Document& doc, int tool);
+
 // Where a painting tool draws: into the floating selection while one is shown, at the call's
 // point relative to it, else into the image at the call's point.
 struct DrawingTarget {

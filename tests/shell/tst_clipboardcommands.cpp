@@ -2,11 +2,13 @@
 #include "EditingShell.h"
 #include "FakePlatform.h"
 #include "MenuItems.h"
+#include "RecordingFeedback.h"
 #include "ShellFixture.h"
 
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
 #include "document/frmPaint.h"
+#include "raster/PixelMemory.h"
 #include "shell/ActiveDocument.h"
 #include "shell/ClipboardCommands.h"
 #include "shell/EditCommands.h"
@@ -309,6 +311,49 @@ private slots:
         QCOMPARE(before.BufferSelected.image(), selected);
         QVERIFY(before.SelectArea.Visible);
         QVERIFY(!before.Dirty);
+    }
+
+    // A picture copied and pasted as a new image shares its pixels with the clipboard until
+    // it is first drawn on. With no memory left for a copy of them the first stroke is refused
+    // with a message and the picture stays as it is; with the memory it is drawn, and the
+    // clipboard keeps the picture that was copied.
+    void strokeOnAPasteSpecialWithoutMemoryForACopy()
+    {
+        Shell shell;
+        RecordingFeedback feedback;
+        feedback.asked = &shell.fake.prompts;
+        shell.files->setDocumentHooks({nullptr, &feedback});
+        shell.selection->SelectAll();
+        shell.clipboard->Copy();
+        shell.clipboard->PasteSpecial();
+        frmPaint* pasted = ActiveDocument(*shell.area);
+        QVERIFY(pasted && pasted != shell.paint);
+        Document& doc = pasted->document();
+        shell.state.CurrentTool = ToolPen;
+        const QPoint border(1, 1);
+        const auto stroke = [&] {
+            QTest::mousePress(pasted->PaintArea, Qt::LeftButton, {}, QPoint(5, 5) + border);
+            QTest::mouseMove(pasted->PaintArea, QPoint(20, 5) + border);
+            QTest::mouseRelease(pasted->PaintArea, Qt::LeftButton, {}, QPoint(20, 5) + border);
+        };
+
+        {
+            const ScarcePixelMemory scarce(60 * 40 * 4 - 1);
+            stroke();
+        }
+        QCOMPARE(shell.fake.prompts.calls.size(), 1);
+        QCOMPARE(shell.fake.prompts.calls[0].title, QStringLiteral("Tarnwick"));
+        QCOMPARE(shell.fake.prompts.calls[0].text, QStringLiteral("There is not enough memory to change the picture."));
+        QCOMPARE(doc.Buffer.size(), QSize(60, 40));
+        QCOMPARE(doc.Buffer.image(), shell.opened);
+        QVERIFY(!doc.hasUndoSnapshot());
+
+        stroke();
+        QCOMPARE(shell.fake.prompts.calls.size(), 1);
+        QVERIFY(doc.Buffer.image() != shell.opened);
+        QCOMPARE(shell.fake.clipboard.content, shell.opened);
+        shell.edit->Undo();
+        QCOMPARE(doc.Buffer.image(), shell.opened);
     }
 
     // With no bitmap on the clipboard the pastes do nothing; a bitmap larger than a picture
