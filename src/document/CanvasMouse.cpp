@@ -74,8 +74,9 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
         return;
     }
     refused_ = false;
-    changing_ = ToolChangesPixels(doc_, state_.CurrentTool);
-    if (changing_ && !beginPictureChange(doc_, feedback_->prompts(), ToolMessageTitle)) {
+    Surface* const written = ToolWrites(doc_, state_.CurrentTool);
+    changing_ = written != nullptr;
+    if (written && !beginPictureChange(doc_, *written, feedback_->prompts(), ToolMessageTitle)) {
         changing_ = false;
         refused_ = true;
         return;

@@ -83,11 +83,9 @@ void Document::setSelectionPlace(const SelectionPlace& place)
     SelectedBack.Top = place.under.y();
 }
 
-bool Document::readyToChange()
+bool Document::readyToChange(Surface& target)
 {
-    if (!Buffer.ownPixels())
-        return false;
-    return !selectionShown() || (BufferSelected.ownPixels() && SelectedBack.ownPixels());
+    return Buffer.ownPixels() && target.ownPixels();
 }
 
 void Document::TakeUndoSnapshot()

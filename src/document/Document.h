@@ -152,11 +152,12 @@ public:
     // The selection marquee goes where the selection's pixels are, at the present zoom.
     void fitMarqueeToSelection();
 
-    // Before a change of pixels: the surfaces it may write (the image, and while a selection
-    // floats its pixels and what lies under them) get pixels of their own, so that writing
-    // them needs no memory (Surface::ownPixels). False when the memory for that cannot be had:
-    // nothing changed, and the change must not go ahead.
-    bool readyToChange();
+    // Before a change of pixels that writes `target` (the edit target, what lies under the
+    // floating selection, or the image itself) and the image, into which a floating selection
+    // is stamped: both get pixels of their own, so that writing them needs no memory
+    // (Surface::ownPixels). False when the memory for that cannot be had: nothing changed, and
+    // the change must not go ahead.
+    bool readyToChange(Surface& target);
 
     // Undo keeps one snapshot of the picture as the document shows it: the image, and a
     // floating selection with its pixels, what lies under it and its place. Taking it

@@ -8,9 +8,9 @@ QString notEnoughMemoryTo(const QString& what)
     return QStringLiteral("There is not enough memory to %1.").arg(what);
 }
 
-bool beginPictureChange(Document& doc, Prompts* prompts, const QString& title)
+bool beginPictureChange(Document& doc, Surface& target, Prompts* prompts, const QString& title)
 {
-    if (doc.readyToChange())
+    if (doc.readyToChange(target))
         return true;
     if (prompts)
         prompts->showError(title, notEnoughMemoryTo(QStringLiteral("change the picture")));

@@ -4,6 +4,7 @@
 
 class Document;
 class Prompts;
+class Surface;
 
 // A change of a document's pixels checks its memory before it starts and tells the user, in
 // message boxes under the title of the command or tool that makes it, when it cannot get it
@@ -17,9 +18,10 @@ inline const QString ToolMessageTitle = QStringLiteral("Tarnwick");
 // "There is not enough memory to <what>."
 QString notEnoughMemoryTo(const QString& what);
 
-// Readies the document for a change (Document::readyToChange); when the memory cannot be had,
-// says so and answers false: nothing changed, and the change must not go ahead.
-bool beginPictureChange(Document& doc, Prompts* prompts, const QString& title);
+// Readies the document for a change that writes `target` and the image
+// (Document::readyToChange); when the memory cannot be had, says so and answers false: nothing
+// changed, and the change must not go ahead.
+bool beginPictureChange(Document& doc, Surface& target, Prompts* prompts, const QString& title);
 
 // After the change: when the undo snapshot gave up for want of memory meanwhile, says that the
 // change cannot be undone.

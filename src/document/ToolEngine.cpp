@@ -46,11 +46,11 @@ void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool b
         ToolCall{doc, state, x, y, zoom, buttonHeld, feedback ? *feedback : nowhere});
 }
 
-bool ToolChangesPixels(const Document& doc, int tool)
+Surface* ToolWrites(Document& doc, int tool)
 {
     switch (tool) {
     case ToolCursor:
-        return doc.selectionShown();
+        return doc.selectionShown() ? &doc.SelectedBack : nullptr;
     case ToolPen:
     case ToolFloodfill:
     case ToolGradient:
@@ -59,9 +59,9 @@ bool ToolChangesPixels(const Document& doc, int tool)
     case ToolCircle:
     case ToolBrighten:
     case ToolBlur:
-        return true;
+        return &doc.EditTarget();
     default:
-        return false;
+        return nullptr;
     }
 }
 

@@ -179,9 +179,10 @@ private slots:
     }
 
     // A press of a tool that writes pixels, on a picture whose pixels are shared (pasted
-    // from the clipboard as a new picture) with no memory to make them the document's own, is
-    // refused with a message: no tool call, no undo snapshot, nothing changed, and the drag and
-    // release that follow do nothing. Tools that write nothing go ahead without the memory.
+    // from the clipboard as a new picture, or a floating selection just copied) with no memory
+    // to make them the document's own, is refused with a message: no tool call, no undo
+    // snapshot, nothing changed, and the drag and release that follow do nothing. Tools that
+    // do not write the shared pixels go ahead without the memory.
     void pressWithoutMemoryForThePixels_data()
     {
         QTest::addColumn<int>("tool");
@@ -190,7 +191,7 @@ private slots:
         QTest::newRow("pen") << int(ToolPen) << false << true;
         QTest::newRow("flood fill") << int(ToolFloodfill) << false << true;
         QTest::newRow("blur on a floating selection") << int(ToolBlur) << true << true;
-        QTest::newRow("cursor dragging a floating selection") << int(ToolCursor) << true << true;
+        QTest::newRow("cursor dragging a floating selection") << int(ToolCursor) << true << false;
         QTest::newRow("cursor without a selection") << int(ToolCursor) << false << false;
         QTest::newRow("eyedropper") << int(ToolEyedropper) << false << false;
         QTest::newRow("magnifier") << int(ToolMagnifying) << false << false;
@@ -222,7 +223,8 @@ private slots:
         QCOMPARE(f.doc.hasUndoSnapshot(), !refused);
         QVERIFY(!f.doc.MouseIsDown);
         if (!refused) {
-            QVERIFY(prompts.calls.isEmpty());
+            for (const FakePrompts::Call& call : prompts.calls)
+                QVERIFY(call.kind != FakePrompts::Kind::Error);
             return;
         }
         QCOMPARE(prompts.calls.size(), 1);
