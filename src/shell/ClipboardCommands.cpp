@@ -64,7 +64,7 @@ void ClipboardCommands::Cut()
     if (!window || !window->document().selectionShown())
         return;
     Copy();
-    clearFloatingSelection(window->document(), state_.SelColor[1]);
+    clearFloatingSelection(window->document(), state_.SelColor[1], *platform_.prompts, QStringLiteral("Cut"));
 }
 
 bool ClipboardCommands::loadClipboard(const QString& title)
@@ -115,6 +115,8 @@ void ClipboardCommands::Paste()
         platform_.prompts->showError(PasteTitle, noMemoryText(bitmap.width(), bitmap.height()));
         return;
     }
+    if (!beginPictureChange(doc, doc.Buffer, platform_.prompts, PasteTitle))
+        return;
 
     doc.RenderView(); // a selection floating now stays in the image
     Surface::BitBlt(pasted, 0, 0, place.width(), place.height(), picture, 0, 0);
@@ -123,6 +125,7 @@ void ClipboardCommands::Paste()
     doc.floatSelection(place.topLeft(), pasted, under);
     doc.Dirty = true;
     doc.RenderView();
+    endPictureChange(doc, platform_.prompts, PasteTitle);
 }
 
 void ClipboardCommands::PasteSpecial()

@@ -1,0 +1,275 @@
+#include "CodedImage.h"
+#include "ShellFixture.h"
+
+#include "document/frmPaint.h"
+#include "document/PaintCanvas.h"
+#include "options/frmControls.h"
+#include "raster/PixelMemory.h"
+#include "shell/ActiveDocument.h"
+#include "shell/ClipboardCommands.h"
+#include "shell/EditCommands.h"
+#include "shell/FileCommands.h"
+#include "shell/GreyscaleCommands.h"
+#include "shell/ImageCommands.h"
+#include "shell/SelectionCommands.h"
+#include "widgets/PictureButton.h"
+
+#include <QMdiArea>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+constexpr QSize ImageSize(60, 40);
+// A copy of the whole picture is more than memory gives; anything smaller it gives.
+constexpr qint64 Scarce = 60 * 40 * 4 - 1;
+
+const QString NoMemoryToChange = QStringLiteral("There is not enough memory to change the picture.");
+const QString CannotBeUndone =
+    QStringLiteral("There was not enough memory to keep the picture as it was: this change cannot be undone.");
+
+QString describe(const FakePrompts::Call& call)
+{
+    const char* kind = call.kind == FakePrompts::Kind::Error ? "error" : call.kind == FakePrompts::Kind::OkWarning ? "warning" : "question";
+    return QStringLiteral("%1 %2: %3").arg(QLatin1String(kind), call.title, call.text);
+}
+
+// The main window on a fake platform with one coded picture open, and the jobs a user starts
+// on it by name.
+struct Shell {
+    StartedShell started;
+    frmMain& main = *started.main;
+    FakePlatform& fake = started.fake;
+    frmPaint* paint = main.files().createDocument(QStringLiteral("Coded"), codedImage(ImageSize.width(), ImageSize.height()), QString());
+
+    Document& doc() { return ActiveDocument(main.documentArea())->document(); }
+
+    QStringList prompts() const
+    {
+        QStringList shown;
+        for (const FakePrompts::Call& call : fake.prompts.calls)
+            shown << describe(call);
+        return shown;
+    }
+
+    // A press, a move and a release with the tool at image points of the active window's
+    // canvas, unscrolled at zoom 100.
+    void drag(int tool, QPoint from, QPoint to)
+    {
+        started.state.CurrentTool = tool;
+        QWidget* canvas = ActiveDocument(main.documentArea())->PaintArea;
+        const QPoint border(PaintCanvas::BorderWidth, PaintCanvas::BorderWidth);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from + border);
+        QTest::mouseMove(canvas, to + border);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to + border);
+    }
+
+    void run(const QString& job)
+    {
+        if (job == QLatin1String("invert"))
+            main.image().InvertImage();
+        else if (job == QLatin1String("flip horizontal"))
+            main.image().FlipHorizontal();
+        else if (job == QLatin1String("flip vertical"))
+            main.image().FlipVertical();
+        else if (job == QLatin1String("greyscale"))
+            main.greyscale().Greyscale(GreyscaleScheme::BlackAndWhite);
+        else if (job == QLatin1String("clear"))
+            main.selectionCommands().ClearSelection();
+        else if (job == QLatin1String("cut"))
+            main.clipboard().Cut();
+        else if (job == QLatin1String("paste"))
+            main.clipboard().Paste();
+        else if (job == QLatin1String("pen"))
+            drag(ToolPen, QPoint(5, 5), QPoint(30, 12));
+        else if (job == QLatin1String("text")) {
+            doc().TextInput.Visible = true;
+            doc().TextInput.Text = QStringLiteral("Wq");
+            QTest::mouseClick(&main.controls().CmdButton(0), Qt::LeftButton);
+        } else
+            QFAIL(qPrintable(QStringLiteral("unknown job ") + job));
+    }
+};
+
+} // namespace
+
+// Jobs that cannot get the memory they need are refused with a message and change nothing;
+// a change that cannot keep what it overwrote for Undo is made, and says so.
+class TestShortOfMemory : public QObject {
+    Q_OBJECT
+private slots:
+    // A picture pasted as a new image shares its pixels with the clipboard, and a floating
+    // selection just copied shares its pixels too. A job that writes them first needs a copy
+    // of its own: with no memory for it the job is refused with a message under its title,
+    // and the picture, the clipboard and the undo snapshot stay as they were.
+    void sharedPixelsWithoutMemoryForACopy_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<bool>("onSelection"); // else on a picture pasted as a new image
+        QTest::addColumn<QString>("title");
+        QTest::newRow("invert a pasted picture") << "invert" << false << "Invert Image";
+        QTest::newRow("flip a pasted picture") << "flip horizontal" << false << "Flip Horizontal";
+        QTest::newRow("draw on a pasted picture") << "pen" << false << "Tarnwick";
+        QTest::newRow("paste onto a pasted picture") << "paste" << false << "Paste";
+        QTest::newRow("flip a copied selection") << "flip vertical" << true << "Flip Vertical";
+        QTest::newRow("greyscale of a copied selection") << "greyscale" << true << "Make Greyscale";
+        QTest::newRow("draw on a copied selection") << "pen" << true << "Tarnwick";
+        QTest::newRow("text on a copied selection") << "text" << true << "Tarnwick";
+    }
+
+    void sharedPixelsWithoutMemoryForACopy()
+    {
+        QFETCH(QString, job);
+        QFETCH(bool, onSelection);
+        QFETCH(QString, title);
+        Shell shell;
+        if (onSelection) {
+            shell.main.selectionCommands().SelectAll();
+            shell.main.clipboard().Copy();
+        } else {
+            shell.fake.clipboard.content = codedImage(ImageSize.width(), ImageSize.height()).image();
+            shell.main.clipboard().PasteSpecial();
+        }
+        const QImage held = shell.fake.clipboard.content; // as the clipboard holds it
+        shell.fake.clipboard.content = Surface(8, 6, 0x0000FF).image(); // what a paste pastes
+        Document& doc = shell.doc();
+        doc.TakeUndoSnapshot(); // as a click of the eyedropper
+        const QImage image = doc.Buffer.image().copy();
+        const QImage target = doc.EditTarget().image().copy();
+        const bool dirty = doc.Dirty;
+
+        {
+            const ScarcePixelMemory scarce(Scarce);
+            shell.run(job);
+        }
+
+        QCOMPARE(shell.prompts(), QStringList{QStringLiteral("error %1: %2").arg(title, NoMemoryToChange)});
+        QCOMPARE(doc.Buffer.image(), image);
+        QCOMPARE(doc.EditTarget().image(), target);
+        QCOMPARE(doc.selectionShown(), onSelection);
+        QCOMPARE(doc.Dirty, dirty);
+        QCOMPARE(held, image); // the whole picture, pasted or selected
+        QVERIFY(!doc.undoLost());
+        QCOMPARE(doc.Undo(), image);
+        if (job == QLatin1String("text"))
+            QVERIFY(doc.TextInput.Visible); // with its text, to apply again
+    }
+
+    // A change of pixels the document owns whose undo snapshot has no memory to keep what it
+    // overwrites is made, and then says that it cannot be undone; Undo says so too, and leaves
+    // the picture. Clear Selection and Cut write only the image, so a selection just copied
+    // needs no copy for them.
+    void changeWithoutMemoryForItsUndo_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<bool>("onSelection");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("invert") << "invert" << false << "Invert Image";
+        QTest::newRow("flip horizontal") << "flip horizontal" << false << "Flip Horizontal";
+        QTest::newRow("flip vertical") << "flip vertical" << false << "Flip Vertical";
+        QTest::newRow("greyscale") << "greyscale" << false << "Make Greyscale";
+        QTest::newRow("pen") << "pen" << false << "Tarnwick";
+        QTest::newRow("text") << "text" << false << "Tarnwick";
+        QTest::newRow("clear a copied selection") << "clear" << true << "Clear Selection";
+        QTest::newRow("cut") << "cut" << true << "Cut";
+    }
+
+    void changeWithoutMemoryForItsUndo()
+    {
+        QFETCH(QString, job);
+        QFETCH(bool, onSelection);
+        QFETCH(QString, title);
+        Shell shell;
+        Document& doc = shell.doc();
+        if (onSelection) {
+            shell.main.selectionCommands().SelectAll();
+            shell.main.clipboard().Copy();
+        }
+        doc.TakeUndoSnapshot(); // as a click of the eyedropper: the flips take none of their own
+        const QImage before = doc.Buffer.image().copy();
+
+        {
+            const ScarcePixelMemory scarce(Scarce);
+            shell.run(job);
+        }
+        const QImage changed = doc.Buffer.image().copy();
+        QVERIFY(changed != before);
+        QCOMPARE(shell.prompts(), QStringList{QStringLiteral("warning %1: %2").arg(title, CannotBeUndone)});
+        QVERIFY(doc.Dirty);
+
+        shell.main.edit().Undo();
+        QCOMPARE(shell.prompts().size(), 2);
+        QCOMPARE(shell.prompts().last(),
+                 QStringLiteral("warning Undo: The last change cannot be undone: there was not enough memory to keep "
+                                "the picture as it was."));
+        QCOMPARE(doc.Buffer.image(), changed);
+    }
+
+    // Select All, a selection marked with the select tool and a crop need memory for the
+    // pixels they lift or keep: without it each is refused with a message and the picture
+    // stays, with no selection.
+    void liftingWithoutMemory_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("select all") << "select all" << "error Select All: There is not enough memory to select the whole picture.";
+        QTest::newRow("select tool") << "select" << "error Tarnwick: There is not enough memory to select this part of the picture.";
+        QTest::newRow("crop") << "crop" << "error Crop: There is not enough memory to crop the picture.";
+    }
+
+    void liftingWithoutMemory()
+    {
+        QFETCH(QString, job);
+        QFETCH(QString, prompt);
+        Shell shell;
+        Document& doc = shell.doc();
+        const QImage before = doc.Buffer.image().copy();
+        QStringList prompts;
+        {
+            const ScarcePixelMemory scarce(10 * 8 * 4 - 1);
+            if (job == QLatin1String("select all")) {
+                shell.main.selectionCommands().SelectAll();
+            } else if (job == QLatin1String("select")) {
+                shell.drag(ToolSelectArea, QPoint(10, 10), QPoint(20, 18));
+            } else {
+                shell.fake.prompts.answers << PromptAnswer::Yes;
+                prompts << QStringLiteral("question Crop?: Are you sure you wish to crop?");
+                shell.drag(ToolCrop, QPoint(10, 10), QPoint(20, 18));
+            }
+        }
+        prompts << prompt;
+        QCOMPARE(shell.prompts(), prompts);
+        QCOMPARE(doc.Buffer.image(), before);
+        QVERIFY(!doc.SelectArea.Visible);
+        QVERIFY(!doc.CropArea.Visible);
+    }
+
+    // Undo writes back pixels that may have come to be shared since the change (a selection
+    // drawn on, then copied): without the memory to make them the document's own it is
+    // refused with a message and nothing changes; with it, it undoes.
+    void undoWithoutMemory()
+    {
+        Shell shell;
+        Document& doc = shell.doc();
+        shell.main.selectionCommands().SelectAll();
+        shell.run(QStringLiteral("pen"));
+        shell.main.clipboard().Copy();
+        const QImage drawn = doc.Buffer.image().copy();
+        {
+            const ScarcePixelMemory scarce(Scarce);
+            shell.main.edit().Undo();
+        }
+        QCOMPARE(shell.prompts(), QStringList{QStringLiteral("error Undo: There is not enough memory to undo the last change.")});
+        QCOMPARE(doc.Buffer.image(), drawn);
+        QCOMPARE(doc.BufferSelected.image(), drawn);
+
+        shell.main.edit().Undo();
+        QCOMPARE(shell.prompts().size(), 1);
+        QCOMPARE(doc.Buffer.image(), codedImage(ImageSize.width(), ImageSize.height()).image());
+        QCOMPARE(shell.fake.clipboard.content, drawn);
+    }
+};
+
+QTEST_MAIN(TestShortOfMemory)
+#include "tst_shortofmemory.moc"
