@@ -73,12 +73,12 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
         doc_.MouseIsDown = false;
         return;
     }
-    refused_ = false;
+    doc_.DragRefused = false;
     Surface* const written = ToolWrites(doc_, state_.CurrentTool);
     changing_ = written != nullptr;
     if (written && !beginPictureChange(doc_, *written, feedback_->prompts(), ToolMessageTitle)) {
         changing_ = false;
-        refused_ = true;
+        doc_.refuseDrag();
         return;
     }
     doc_.TakeUndoSnapshot();
@@ -114,8 +114,8 @@ void CanvasMouse::MouseMove(QPointF position)
 
 void CanvasMouse::MouseUp(Qt::MouseButton button, QPointF position)
 {
-    if (button == Qt::LeftButton && refused_) {
-        refused_ = false;
+    if (button == Qt::LeftButton && doc_.DragRefused) {
+        doc_.DragRefused = false;
         return;
     }
     const QSize canvasBefore = doc_.canvasInnerSize();

@@ -14,8 +14,9 @@ class Document;
 // The mouse on a document's canvas: presses, moves and releases become tool engine calls in
 // image pixels with the held flag; a left press takes the undo snapshot and keeps the press
 // point; a press of a tool that writes pixels first readies the document for the change
-// (beginPictureChange), is refused when the memory cannot be had (nothing happens until the
-// next press), and its release says when the change cannot be undone; every release marks the
+// (beginPictureChange), is refused when the memory cannot be had, and its release says when
+// the change cannot be undone; after a refused press, or a tool that refused its change
+// (Document::refuseDrag), nothing happens until the next press; every release marks the
 // document changed; the status read-outs, the magnifier's
 // zoom label and the eyedropper's colour read-out follow the pointer; the magnifier zooms
 // at the release. Positions are canvas pixels, (0, 0) being the first pixel inside the
@@ -61,5 +62,4 @@ private:
 
     QPointF dragPoint_; // the last position the drag in progress reached
     bool changing_ = false; // the drag in progress writes pixels
-    bool refused_ = false;  // the last left press was refused for want of memory
 };

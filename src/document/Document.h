@@ -107,6 +107,14 @@ public:
     bool Dirty = false;
     // The left button went down on the canvas and has not been released.
     bool MouseIsDown = false;
+    // The change the last left press began was refused (for want of memory): the drag's
+    // moves and release do nothing.
+    bool DragRefused = false;
+    void refuseDrag()
+    {
+        DragRefused = true;
+        MouseIsDown = false;
+    }
     // The press point in image pixels, rounded.
     int StartX = 0;
     int StartY = 0;

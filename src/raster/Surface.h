@@ -122,8 +122,9 @@ public:
     void Ellipse(int left, int top, int right, int bottom);
 
     // Fills the 4-connected area that has exactly the colour of the start pixel.
-    // Returns at once when the start is outside or already has the colour.
-    void FloodFill(int x, int y, ColorValue color);
+    // Returns at once when the start is outside or already has the colour. False when the
+    // memory for the spans still to search cannot be had: the picture is then as it was.
+    bool FloodFill(int x, int y, ColorValue color);
 
     // Prints one line at the current position rounded half to even to a pixel (top of the text
     // at CurrentY, transparent background) in ForeColor and Font; then CurrentY moves down by

@@ -245,6 +245,33 @@ private slots:
         QVERIFY(!doc.CropArea.Visible);
     }
 
+    // The spans a fill has yet to search grow with the picture's pattern: without the memory
+    // for them the fill is refused with a message, once for the whole drag, and the picture
+    // stays as it was.
+    void fillWithoutMemoryForItsSpans()
+    {
+        Shell shell;
+        // A comb: a top row, and teeth a pixel wide two pixels apart, each a span to come back to.
+        Surface comb(4096, 8, 0xFFFFFF);
+        for (int x = 1; x < comb.width(); x += 2)
+            comb.fillRect(QRect(x, 1, 1, 7), 0x000000);
+        shell.main.files().createDocument(QStringLiteral("Comb"), comb, QString());
+        Document& doc = shell.doc();
+        shell.drag(ToolPen, QPoint(1, 5), QPoint(1, 5)); // black on black: the undo copy's memory is had
+        const QImage before = doc.Buffer.image().copy();
+        {
+            const ScarcePixelMemory scarce(16 * 1024);
+            shell.drag(ToolFloodfill, QPoint(0, 0), QPoint(2, 4));
+        }
+        QCOMPARE(shell.prompts(), QStringList{QStringLiteral("error Tarnwick: There is not enough memory to fill this area.")});
+        QCOMPARE(doc.Buffer.image(), before);
+        QVERIFY(!doc.MouseIsDown);
+
+        shell.drag(ToolFloodfill, QPoint(0, 0), QPoint(0, 0));
+        QCOMPARE(shell.prompts().size(), 1);
+        QCOMPARE(doc.Buffer.GetPixel(4094, 7), 0x000000);
+    }
+
     // Undo writes back pixels that may have come to be shared since the change (a selection
     // drawn on, then copied): without the memory to make them the document's own it is
     // refused with a message and nothing changes; with it, it undoes.
