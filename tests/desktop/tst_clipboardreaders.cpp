@@ -35,7 +35,7 @@ QByteArray readByAnotherProgram(const QString& format)
     return reader.readAllStandardOutput();
 }
 
-// Pixels that do not compress: the picture's PNG is larger than its first kilobyte.
+// Pixels that do not compress: the picture's PNG is larger than a kilobyte.
 QImage noise(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -55,17 +55,20 @@ QImage noise(int width, int height)
 class ClipboardReadersTest : public QObject {
     Q_OBJECT
 private slots:
-    // They get it as PNG; when the memory to encode it cannot be had they get nothing, and
-    // this program goes on, its own paste still reading the picture.
-    void anotherProgramAsksForPng_data()
+    // They get it as PNG or BMP; when the memory to encode it cannot be had they get
+    // nothing, and this program goes on, its own paste still reading the picture.
+    void anotherProgramAsksForThePicture_data()
     {
+        QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("memory");
-        QTest::newRow("memory enough") << true;
-        QTest::newRow("no memory to encode") << false;
+        QTest::newRow("PNG") << "png" << true;
+        QTest::newRow("BMP") << "bmp" << true;
+        QTest::newRow("PNG without the memory to encode it") << "png" << false;
     }
 
-    void anotherProgramAsksForPng()
+    void anotherProgramAsksForThePicture()
     {
+        QFETCH(QString, format);
         QFETCH(bool, memory);
         QtClipboard clipboard;
         const QImage picture = noise(64, 48);
@@ -76,12 +79,12 @@ private slots:
             std::optional<ScarcePixelMemory> scarce;
             if (!memory)
                 scarce.emplace(1024);
-            read = readByAnotherProgram(QStringLiteral("image/png"));
+            read = readByAnotherProgram(QStringLiteral("image/") + format);
         }
 
         if (memory) {
             QImage decoded;
-            QVERIFY(decoded.loadFromData(read, "PNG"));
+            QVERIFY(decoded.loadFromData(read, format.toLatin1().toUpper().constData()));
             QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), picture);
         } else {
             QCOMPARE(read.size(), 0);
