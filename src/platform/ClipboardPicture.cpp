@@ -10,67 +10,44 @@
 namespace {
 
 const QString OwnPictureFormat = QStringLiteral("application/x-qt-image");
+const QString ImagePrefix = QStringLiteral("image/");
 
-// The formats other programs are offered, PNG (which every program reads) first: both take
-// at most four bytes a pixel, so the memory for the bytes can be had before the encoding starts.
-const QList<std::pair<QString, QByteArray>> OfferedFormats = {
-    {QStringLiteral("image/png"), QByteArrayLiteral("PNG")},
-    {QStringLiteral("image/bmp"), QByteArrayLiteral("BMP")},
-};
-
-// The most bytes the picture takes in an offered format: four a pixel, a few a row, and the
-// headers.
-qint64 mostEncodedBytes(const QImage& picture)
-{
-    return qint64(picture.width()) * picture.height() * 4 + qint64(picture.height()) * 4 + 64 * 1024;
-}
-
-// Bytes written into memory got before the encoding starts, so the encoder never meets a
-// failed write: Qt's writers leave memory behind when they do. A write past that memory that
-// cannot get more fails all the same.
+// Bytes kept in memory as an encoder writes them. Once more memory cannot be had, the bytes
+// kept so far go and the rest are taken and dropped: the encoder runs to its end as if all was
+// well, since Qt's writers leave memory behind when a write fails.
 class EncodedBytes : public QIODevice {
 public:
-    QByteArray bytes;
+    EncodedBytes() { open(QIODevice::WriteOnly); }
 
-    // False when the memory for `size` bytes cannot be had.
-    bool reserve(qint64 size)
-    {
-        if (!pixelMemoryAllows(size))
-            return false;
-        try {
-            bytes.reserve(size);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        return open(QIODevice::WriteOnly);
-    }
+    QByteArray bytes;
+    bool lost = false; // the memory for the bytes ran out
 
 protected:
     qint64 writeData(const char* data, qint64 length) override
     {
-        if (bytes.size() + length > bytes.capacity() && !pixelMemoryAllows(bytes.size() + length))
-            return -1;
-        try {
-            bytes.append(data, length);
-        } catch (const std::bad_alloc&) {
-            return -1;
+        if (!lost && pixelMemoryAllows(bytes.size() + length)) {
+            try {
+                bytes.append(data, length);
+                return length;
+            } catch (const std::bad_alloc&) {
+            }
         }
+        lost = true;
+        bytes = QByteArray();
         return length;
     }
     qint64 readData(char*, qint64) override { return -1; }
 };
 
-// The picture in `format`; empty when the memory for it cannot be had.
+// The picture in `format` ("PNG", "BMP", ...); empty when it cannot be encoded or the memory
+// for it cannot be had.
 QByteArray encoded(const QImage& picture, const QByteArray& format)
 {
     try {
         EncodedBytes device;
-        if (!device.reserve(mostEncodedBytes(picture)))
-            return QByteArray();
         QImageWriter writer(&device, format);
-        if (!writer.write(picture))
+        if (!writer.write(picture) || device.lost)
             return QByteArray();
-        device.bytes.squeeze();
         return device.bytes;
     } catch (const std::bad_alloc&) {
         return QByteArray();
@@ -86,8 +63,11 @@ ClipboardPicture::ClipboardPicture(const QImage& picture) : picture_(picture)
 QStringList ClipboardPicture::formats() const
 {
     QStringList formats;
-    for (const auto& [mimeType, format] : OfferedFormats)
-        formats.append(mimeType);
+    for (const QByteArray& format : QImageWriter::supportedImageFormats())
+        formats.append(ImagePrefix + QString::fromLatin1(format.toLower()));
+    // PNG, which every program reads, first.
+    if (const qsizetype png = formats.indexOf(ImagePrefix + QStringLiteral("png")); png > 0)
+        formats.move(png, 0);
     return formats;
 }
 
@@ -95,8 +75,7 @@ QVariant ClipboardPicture::retrieveData(const QString& mimeType, QMetaType) cons
 {
     if (mimeType == OwnPictureFormat)
         return picture_;
-    for (const auto& [offered, format] : OfferedFormats)
-        if (offered == mimeType)
-            return encoded(picture_, format);
-    return QVariant();
+    if (!mimeType.startsWith(ImagePrefix) || !formats().contains(mimeType))
+        return QVariant();
+    return encoded(picture_, mimeType.mid(ImagePrefix.size()).toLatin1().toUpper());
 }
