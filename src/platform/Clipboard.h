@@ -5,8 +5,14 @@
 
 // What reading the clipboard's bitmap gave.
 struct ClipboardBitmap {
-    QImage image;          // null when the clipboard holds no bitmap or it cannot be read
-    bool noMemory = false; // it holds one, and the memory to read it could not be had
+    enum Outcome {
+        Read,       // the bitmap is in `image`
+        None,       // the clipboard holds no bitmap
+        NoMemory,   // it holds one, and the memory to read it could not be had
+        Unreadable, // it holds one that could not be read
+    };
+    Outcome outcome = None;
+    QImage image; // null unless read
 };
 
 // The system clipboard, bitmaps only.

@@ -35,14 +35,15 @@ ClipboardBitmap QtClipboard::bitmap() const
     try {
         read = read_();
     } catch (const std::bad_alloc&) {
-        // Qt gave up reading a large picture from another program: what it held is left
-        // behind, but nothing else is lost.
-        return {QImage(), true};
+        // Qt ran out of memory reading a large picture from another program.
+        return {ClipboardBitmap::NoMemory, QImage()};
     }
     if (read.isNull())
-        return {};
+        return {hasBitmap() ? ClipboardBitmap::Unreadable : ClipboardBitmap::None, QImage()};
     QImage opaque = opaquePicture(std::move(read));
-    return {opaque, opaque.isNull()};
+    if (opaque.isNull())
+        return {ClipboardBitmap::NoMemory, QImage()};
+    return {ClipboardBitmap::Read, opaque};
 }
 
 bool QtClipboard::hasBitmap() const

@@ -70,13 +70,13 @@ void ClipboardCommands::Cut()
 bool ClipboardCommands::loadClipboard(const QString& title)
 {
     const ClipboardBitmap read = platform_.clipboard->bitmap();
-    if (read.noMemory) {
+    if (read.outcome == ClipboardBitmap::NoMemory)
         platform_.prompts->showError(title, notEnoughMemoryTo(QStringLiteral("paste this picture")));
+    else if (read.outcome == ClipboardBitmap::Unreadable)
+        platform_.prompts->showError(title, QStringLiteral("The picture on the clipboard cannot be read."));
+    if (read.outcome != ClipboardBitmap::Read)
         return false;
-    }
     ClipBoardTemp = read.image;
-    if (ClipBoardTemp.isNull())
-        return false;
     if (tooLarge(ClipBoardTemp.width(), ClipBoardTemp.height())) {
         platform_.prompts->showError(title, tooLargeText(ClipBoardTemp.width(), ClipBoardTemp.height()));
         ClipBoardTemp = QImage();

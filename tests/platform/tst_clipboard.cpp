@@ -22,7 +22,7 @@ private slots:
         clipboard.setBitmap(image);
         QVERIFY(clipboard.hasBitmap());
         const ClipboardBitmap back = clipboard.bitmap();
-        QVERIFY(!back.noMemory);
+        QCOMPARE(back.outcome, ClipboardBitmap::Read);
         QCOMPARE(back.image.format(), QImage::Format_RGB32);
         QCOMPARE(back.image.size(), QSize(3, 2));
         QCOMPARE(back.image.pixel(0, 0), qRgb(10, 20, 30));
@@ -39,16 +39,32 @@ private slots:
         QVERIFY(!clipboard.hasBitmap());
         const ClipboardBitmap read = clipboard.bitmap();
         QVERIFY(read.image.isNull());
-        QVERIFY(!read.noMemory);
+        QCOMPARE(read.outcome, ClipboardBitmap::None);
     }
 
-    // Qt runs out of memory reading another program's large picture: the reading says so
-    // and the program goes on.
-    void readingWithoutMemory()
+    // Qt runs out of memory reading another program's large picture, or gets nothing from a
+    // clipboard that holds one (its transfer stopped): the reading says which, and the
+    // program goes on.
+    void readingThatFails_data()
     {
-        const QtClipboard clipboard([]() -> QImage { throw std::bad_alloc(); });
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("out of memory") << true << int(ClipboardBitmap::NoMemory);
+        QTest::newRow("nothing read") << false << int(ClipboardBitmap::Unreadable);
+    }
+
+    void readingThatFails()
+    {
+        QFETCH(bool, throws);
+        QFETCH(int, outcome);
+        QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+        const QtClipboard clipboard([throws]() -> QImage {
+            if (throws)
+                throw std::bad_alloc();
+            return QImage();
+        });
         const ClipboardBitmap read = clipboard.bitmap();
-        QVERIFY(read.noMemory);
+        QCOMPARE(int(read.outcome), outcome);
         QVERIFY(read.image.isNull());
     }
 };

@@ -357,31 +357,35 @@ private slots:
     }
 
     // With no bitmap on the clipboard the pastes do nothing; a bitmap larger than a picture
-    // may be, or one the memory to read cannot be had for, is refused with a message.
+    // may be, one that cannot be read and one the memory to read cannot be had for are
+    // refused with a message.
     void pastesWithoutAUsableBitmap_data()
     {
         QTest::addColumn<bool>("special");
         QTest::addColumn<QSize>("bitmap"); // empty: nothing on the clipboard
-        QTest::addColumn<bool>("noMemory"); // reading the bitmap runs out of memory
+        QTest::addColumn<int>("failing"); // what reading the bitmap gives when it is not read
         QTest::addColumn<QString>("message");
 
         const QString tooWide = QStringLiteral(
             "The picture on the clipboard is too large: 32001 x 1 pixels. "
             "Pictures may have at most 32000 pixels on a side and 256 million pixels in all.");
         const QString noMemory = QStringLiteral("There is not enough memory to paste this picture.");
-        QTest::newRow("paste, empty clipboard") << false << QSize() << false << QString();
-        QTest::newRow("paste special, empty clipboard") << true << QSize() << false << QString();
-        QTest::newRow("paste, too wide") << false << QSize(32001, 1) << false << tooWide;
-        QTest::newRow("paste special, too wide") << true << QSize(32001, 1) << false << tooWide;
-        QTest::newRow("paste, no memory to read") << false << QSize(8, 8) << true << noMemory;
-        QTest::newRow("paste special, no memory to read") << true << QSize(8, 8) << true << noMemory;
+        const QString unreadable = QStringLiteral("The picture on the clipboard cannot be read.");
+        const int read = ClipboardBitmap::Read;
+        QTest::newRow("paste, empty clipboard") << false << QSize() << read << QString();
+        QTest::newRow("paste special, empty clipboard") << true << QSize() << read << QString();
+        QTest::newRow("paste, too wide") << false << QSize(32001, 1) << read << tooWide;
+        QTest::newRow("paste special, too wide") << true << QSize(32001, 1) << read << tooWide;
+        QTest::newRow("paste, no memory to read") << false << QSize(8, 8) << int(ClipboardBitmap::NoMemory) << noMemory;
+        QTest::newRow("paste special, no memory to read") << true << QSize(8, 8) << int(ClipboardBitmap::NoMemory) << noMemory;
+        QTest::newRow("paste, unreadable") << false << QSize(8, 8) << int(ClipboardBitmap::Unreadable) << unreadable;
     }
 
     void pastesWithoutAUsableBitmap()
     {
         QFETCH(bool, special);
         QFETCH(QSize, bitmap);
-        QFETCH(bool, noMemory);
+        QFETCH(int, failing);
         QFETCH(QString, message);
 
         Shell shell;
@@ -389,7 +393,7 @@ private slots:
         const QImage image = doc.Buffer.image().copy();
         if (!bitmap.isEmpty())
             shell.fake.clipboard.content = Surface(bitmap.width(), bitmap.height()).image();
-        shell.fake.clipboard.noMemory = noMemory;
+        shell.fake.clipboard.failing = static_cast<ClipboardBitmap::Outcome>(failing);
 
         special ? shell.clipboard->PasteSpecial() : shell.clipboard->Paste();
 

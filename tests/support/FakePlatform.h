@@ -69,7 +69,8 @@ private:
 class FakeClipboard : public Clipboard {
 public:
     QImage content; // a test standing for another program sets it and emits changed()
-    bool noMemory = false; // reading the content runs out of memory
+    // What reading the content gives when it is not read: it cannot be, or there is no memory.
+    ClipboardBitmap::Outcome failing = ClipboardBitmap::Read;
 
     void clear() override
     {
@@ -83,9 +84,9 @@ public:
     }
     ClipboardBitmap bitmap() const override
     {
-        if (noMemory)
-            return {QImage(), true};
-        return {content, false};
+        if (failing != ClipboardBitmap::Read)
+            return {failing, QImage()};
+        return {content.isNull() ? ClipboardBitmap::None : ClipboardBitmap::Read, content};
     }
     bool hasBitmap() const override { return !content.isNull(); }
 };
