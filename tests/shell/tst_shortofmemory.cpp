@@ -14,6 +14,7 @@
 #include "shell/SelectionCommands.h"
 #include "widgets/PictureButton.h"
 
+#include <QHash>
 #include <QMdiArea>
 #include <QTest>
 
@@ -28,6 +29,25 @@ constexpr qint64 Scarce = 60 * 40 * 4 - 1;
 const QString NoMemoryToChange = QStringLiteral("There is not enough memory to change the picture.");
 const QString CannotBeUndone =
     QStringLiteral("There was not enough memory to keep the picture as it was: this change cannot be undone.");
+
+// The title of the messages of a job of Shell::run.
+QString titleOf(const QString& job)
+{
+    static const QHash<QString, QString> titles = {
+        {"invert", "Invert Image"},       {"flip horizontal", "Flip Horizontal"}, {"flip vertical", "Flip Vertical"},
+        {"greyscale", "Make Greyscale"}, {"clear", "Clear Selection"},          {"cut", "Cut"},
+        {"paste", "Paste"},               {"pen", "Tarnwick"},                    {"text", "Tarnwick"},
+    };
+    return titles.value(job);
+}
+
+// A table of jobs of Shell::run, each on the image or on a floating selection of the whole
+// image just copied.
+void jobColumns()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<bool>("onSelection");
+}
 
 QString describe(const FakePrompts::Call& call)
 {
@@ -44,6 +64,13 @@ struct Shell {
     frmPaint* paint = main.files().createDocument(QStringLiteral("Coded"), codedImage(ImageSize.width(), ImageSize.height()), QString());
 
     Document& doc() { return ActiveDocument(main.documentArea())->document(); }
+
+    // The whole image floats as a selection whose pixels the clipboard shares.
+    void selectAndCopyAll()
+    {
+        main.selectionCommands().SelectAll();
+        main.clipboard().Copy();
+    }
 
     QStringList prompts() const
     {
@@ -105,28 +132,24 @@ private slots:
     // and the picture, the clipboard and the undo snapshot stay as they were.
     void sharedPixelsWithoutMemoryForACopy_data()
     {
-        QTest::addColumn<QString>("job");
-        QTest::addColumn<bool>("onSelection"); // else on a picture pasted as a new image
-        QTest::addColumn<QString>("title");
-        QTest::newRow("invert a pasted picture") << "invert" << false << "Invert Image";
-        QTest::newRow("flip a pasted picture") << "flip horizontal" << false << "Flip Horizontal";
-        QTest::newRow("draw on a pasted picture") << "pen" << false << "Tarnwick";
-        QTest::newRow("paste onto a pasted picture") << "paste" << false << "Paste";
-        QTest::newRow("flip a copied selection") << "flip vertical" << true << "Flip Vertical";
-        QTest::newRow("greyscale of a copied selection") << "greyscale" << true << "Make Greyscale";
-        QTest::newRow("draw on a copied selection") << "pen" << true << "Tarnwick";
-        QTest::newRow("text on a copied selection") << "text" << true << "Tarnwick";
+        jobColumns(); // not on a selection: on a picture pasted as a new image
+        QTest::newRow("invert a pasted picture") << "invert" << false;
+        QTest::newRow("flip a pasted picture") << "flip horizontal" << false;
+        QTest::newRow("draw on a pasted picture") << "pen" << false;
+        QTest::newRow("paste onto a pasted picture") << "paste" << false;
+        QTest::newRow("flip a copied selection") << "flip vertical" << true;
+        QTest::newRow("greyscale of a copied selection") << "greyscale" << true;
+        QTest::newRow("draw on a copied selection") << "pen" << true;
+        QTest::newRow("text on a copied selection") << "text" << true;
     }
 
     void sharedPixelsWithoutMemoryForACopy()
     {
         QFETCH(QString, job);
         QFETCH(bool, onSelection);
-        QFETCH(QString, title);
         Shell shell;
         if (onSelection) {
-            shell.main.selectionCommands().SelectAll();
-            shell.main.clipboard().Copy();
+            shell.selectAndCopyAll();
         } else {
             shell.fake.clipboard.content = codedImage(ImageSize.width(), ImageSize.height()).image();
             shell.main.clipboard().PasteSpecial();
@@ -144,7 +167,7 @@ private slots:
             shell.run(job);
         }
 
-        QCOMPARE(shell.prompts(), QStringList{QStringLiteral("error %1: %2").arg(title, NoMemoryToChange)});
+        QCOMPARE(shell.prompts(), QStringList{QStringLiteral("error %1: %2").arg(titleOf(job), NoMemoryToChange)});
         QCOMPARE(doc.Buffer.image(), image);
         QCOMPARE(doc.EditTarget().image(), target);
         QCOMPARE(doc.selectionShown(), onSelection);
@@ -162,30 +185,21 @@ private slots:
     // needs no copy for them.
     void changeWithoutMemoryForItsUndo_data()
     {
-        QTest::addColumn<QString>("job");
-        QTest::addColumn<bool>("onSelection");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("invert") << "invert" << false << "Invert Image";
-        QTest::newRow("flip horizontal") << "flip horizontal" << false << "Flip Horizontal";
-        QTest::newRow("flip vertical") << "flip vertical" << false << "Flip Vertical";
-        QTest::newRow("greyscale") << "greyscale" << false << "Make Greyscale";
-        QTest::newRow("pen") << "pen" << false << "Tarnwick";
-        QTest::newRow("text") << "text" << false << "Tarnwick";
-        QTest::newRow("clear a copied selection") << "clear" << true << "Clear Selection";
-        QTest::newRow("cut") << "cut" << true << "Cut";
+        jobColumns();
+        for (const char* job : {"invert", "flip horizontal", "flip vertical", "greyscale", "pen", "text"})
+            QTest::newRow(job) << job << false;
+        QTest::newRow("clear a copied selection") << "clear" << true;
+        QTest::newRow("cut") << "cut" << true;
     }
 
     void changeWithoutMemoryForItsUndo()
     {
         QFETCH(QString, job);
         QFETCH(bool, onSelection);
-        QFETCH(QString, title);
         Shell shell;
         Document& doc = shell.doc();
-        if (onSelection) {
-            shell.main.selectionCommands().SelectAll();
-            shell.main.clipboard().Copy();
-        }
+        if (onSelection)
+            shell.selectAndCopyAll();
         doc.TakeUndoSnapshot(); // as a click of the eyedropper: the flips take none of their own
         const QImage before = doc.Buffer.image().copy();
 
@@ -195,7 +209,7 @@ private slots:
         }
         const QImage changed = doc.Buffer.image().copy();
         QVERIFY(changed != before);
-        QCOMPARE(shell.prompts(), QStringList{QStringLiteral("warning %1: %2").arg(title, CannotBeUndone)});
+        QCOMPARE(shell.prompts(), QStringList{QStringLiteral("warning %1: %2").arg(titleOf(job), CannotBeUndone)});
         QVERIFY(doc.Dirty);
 
         shell.main.edit().Undo();
@@ -281,7 +295,7 @@ private slots:
         Document& doc = shell.doc();
         shell.main.selectionCommands().SelectAll();
         shell.run(QStringLiteral("pen"));
-        shell.main.clipboard().Copy();
+        shell.main.clipboard().Copy(); // as drawn
         const QImage drawn = doc.Buffer.image().copy();
         {
             const ScarcePixelMemory scarce(Scarce);
