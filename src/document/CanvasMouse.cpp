@@ -78,7 +78,8 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
     changing_ = written != nullptr;
     if (written && !beginPictureChange(doc_, *written, feedback_->prompts(), ToolMessageTitle)) {
         changing_ = false;
-        doc_.refuseDrag();
+        doc_.DragRefused = true;
+        doc_.MouseIsDown = false;
         return;
     }
     doc_.TakeUndoSnapshot();
@@ -100,7 +101,7 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
 void CanvasMouse::MouseMove(QPointF position)
 {
     const Mapped at = map(position);
-    if (doc_.MouseIsDown) {
+    if (doc_.MouseIsDown && !doc_.DragRefused) {
         dragPoint_ = position;
         engine_(doc_, state_, at.x, at.y, doc_.GetZoomFactor(), doc_.MouseIsDown);
         const int width = toInt32(std::abs(doc_.StartX - at.exactX));
@@ -115,6 +116,9 @@ void CanvasMouse::MouseMove(QPointF position)
 void CanvasMouse::MouseUp(Qt::MouseButton button, QPointF position)
 {
     if (button == Qt::LeftButton && doc_.DragRefused) {
+        // A drag its tool refused halfway may have changed pixels before; a refused press did not.
+        doc_.Dirty = doc_.Dirty || doc_.MouseIsDown;
+        doc_.MouseIsDown = false;
         doc_.DragRefused = false;
         return;
     }
@@ -137,6 +141,10 @@ void CanvasMouse::EndDrag()
         return;
     doc_.Dirty = true;
     doc_.MouseIsDown = false;
+    if (doc_.DragRefused) {
+        doc_.DragRefused = false;
+        return;
+    }
     if (state_.CurrentTool == ToolCrop) {
         doc_.CropArea.Visible = false;
         doc_.RefreshCanvas();

@@ -16,8 +16,8 @@ class Document;
 // point; a press of a tool that writes pixels first readies the document for the change
 // (beginPictureChange), is refused when the memory cannot be had, and its release says when
 // the change cannot be undone; after a refused press, or a tool that refused its change
-// (Document::refuseDrag), nothing happens until the next press; every release marks the
-// document changed; the status read-outs, the magnifier's
+// (Document::DragRefused), the tool is not called until the next press; every release but
+// that of a refused press marks the document changed; the status read-outs, the magnifier's
 // zoom label and the eyedropper's colour read-out follow the pointer; the magnifier zooms
 // at the release. Positions are canvas pixels, (0, 0) being the first pixel inside the
 // canvas's border; fractions of a pixel count as the pixel they lie in.

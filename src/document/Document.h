@@ -107,14 +107,9 @@ public:
     bool Dirty = false;
     // The left button went down on the canvas and has not been released.
     bool MouseIsDown = false;
-    // The change the last left press began was refused (for want of memory): the drag's
-    // moves and release do nothing.
+    // The change of the drag in progress was refused (for want of memory), at the press or by
+    // its tool halfway: the drag's moves and release call the tool no more.
     bool DragRefused = false;
-    void refuseDrag()
-    {
-        DragRefused = true;
-        MouseIsDown = false;
-    }
     // The press point in image pixels, rounded.
     int StartX = 0;
     int StartY = 0;

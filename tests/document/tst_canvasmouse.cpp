@@ -241,6 +241,41 @@ private slots:
         QCOMPARE(prompts.calls.size(), 1);
     }
 
+    // A tool that refuses its change halfway through a drag (a fill without the memory for
+    // its work) is not called again in that drag; the document is marked changed, as the
+    // calls before may have changed pixels, whether the button comes up on the canvas or the
+    // drag is lost. The next press calls the tool again.
+    void dragRefusedByItsTool_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::newRow("released") << true;
+        QTest::newRow("drag lost") << false;
+    }
+
+    void dragRefusedByItsTool()
+    {
+        QFETCH(bool, released);
+        Document doc;
+        doc.Buffer = Surface(100, 80);
+        doc.setViewGeometry(QSize(300, 200), 16, 16);
+        AppState state;
+        state.CurrentTool = ToolFloodfill;
+        int calls = 0;
+        CanvasMouse mouse(doc, state, [&](Document& d, AppState&, int, int, double, bool) {
+            if (++calls == 2)
+                d.DragRefused = true;
+        });
+        play(mouse, QStringLiteral("L+ 3 3|M 5 3|M 7 3|M 9 3"));
+        released ? mouse.MouseUp(Qt::LeftButton, QPointF(9, 3)) : mouse.EndDrag();
+        QCOMPARE(calls, 2);
+        QVERIFY(doc.Dirty);
+        QVERIFY(!doc.MouseIsDown);
+        QVERIFY(!doc.DragRefused);
+
+        play(mouse, QStringLiteral("L+ 3 3|L- 3 3"));
+        QCOMPARE(calls, 4);
+    }
+
     // A stroke whose undo snapshot has no memory to keep what it overwrites is drawn, and its
     // end says once that it cannot be undone, whether the button comes up on the canvas or
     // the drag is lost; Undo then leaves it.

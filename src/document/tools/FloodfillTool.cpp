@@ -20,7 +20,7 @@ void FloodfillTool(const ToolCall& call)
 
     const DrawingTarget target = drawingTarget(call);
     if (!target.surface.FloodFill(toInt32(target.x), toInt32(target.y), colour)) {
-        doc.refuseDrag();
+        doc.DragRefused = true;
         if (Prompts* prompts = call.feedback.prompts())
             prompts->showError(ToolMessageTitle, notEnoughMemoryTo(QStringLiteral("fill this area")));
         return;
