@@ -3,6 +3,7 @@
 #include "document/AppState.h"
 #include "document/CanvasMapping.h"
 #include "document/Document.h"
+#include "document/PictureChange.h"
 #include "document/ToolEngine.h"
 #include "raster/Rounding.h"
 
@@ -72,6 +73,15 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
         doc_.MouseIsDown = false;
         return;
     }
+    doc_.DragRefused = false;
+    Surface* const written = ToolWrites(doc_, state_.CurrentTool);
+    changing_ = written != nullptr;
+    if (written && !beginPictureChange(doc_, *written, feedback_->prompts(), ToolMessageTitle)) {
+        changing_ = false;
+        doc_.DragRefused = true;
+        doc_.MouseIsDown = false;
+        return;
+    }
     doc_.TakeUndoSnapshot();
     doc_.MouseIsDown = true;
     dragPoint_ = position;
@@ -91,7 +101,7 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
 void CanvasMouse::MouseMove(QPointF position)
 {
     const Mapped at = map(position);
-    if (doc_.MouseIsDown) {
+    if (doc_.MouseIsDown && !doc_.DragRefused) {
         dragPoint_ = position;
         engine_(doc_, state_, at.x, at.y, doc_.GetZoomFactor(), doc_.MouseIsDown);
         const int width = toInt32(std::abs(doc_.StartX - at.exactX));
@@ -105,12 +115,21 @@ void CanvasMouse::MouseMove(QPointF position)
 
 void CanvasMouse::MouseUp(Qt::MouseButton button, QPointF position)
 {
+    if (button == Qt::LeftButton && doc_.DragRefused) {
+        // A drag its tool refused halfway may have changed pixels before; a refused press did not.
+        doc_.Dirty = doc_.Dirty || doc_.MouseIsDown;
+        doc_.MouseIsDown = false;
+        doc_.DragRefused = false;
+        return;
+    }
     const QSize canvasBefore = doc_.canvasInnerSize();
     const Mapped at = map(position);
     doc_.Dirty = true;
     doc_.MouseIsDown = false;
-    if (button == Qt::LeftButton)
+    if (button == Qt::LeftButton) {
         engine_(doc_, state_, at.x, at.y, doc_.GetZoomFactor(), doc_.MouseIsDown);
+        finishChange();
+    }
     if (state_.CurrentTool == ToolMagnifying)
         magnify(button, at, canvasBefore);
     showZoom();
@@ -122,6 +141,10 @@ void CanvasMouse::EndDrag()
         return;
     doc_.Dirty = true;
     doc_.MouseIsDown = false;
+    if (doc_.DragRefused) {
+        doc_.DragRefused = false;
+        return;
+    }
     if (state_.CurrentTool == ToolCrop) {
         doc_.CropArea.Visible = false;
         doc_.RefreshCanvas();
@@ -129,6 +152,15 @@ void CanvasMouse::EndDrag()
     }
     const Mapped at = map(dragPoint_);
     engine_(doc_, state_, at.x, at.y, doc_.GetZoomFactor(), doc_.MouseIsDown);
+    finishChange();
+}
+
+void CanvasMouse::finishChange()
+{
+    if (!changing_)
+        return;
+    changing_ = false;
+    endPictureChange(doc_, feedback_->prompts(), ToolMessageTitle);
 }
 
 void CanvasMouse::GotFocus()

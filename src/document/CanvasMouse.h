@@ -13,7 +13,11 @@ class Document;
 
 // The mouse on a document's canvas: presses, moves and releases become tool engine calls in
 // image pixels with the held flag; a left press takes the undo snapshot and keeps the press
-// point; every release marks the document changed; the status read-outs, the magnifier's
+// point; a press of a tool that writes pixels first readies the document for the change
+// (beginPictureChange), is refused when the memory cannot be had, and its release says when
+// the change cannot be undone; after a refused press, or a tool that refused its change
+// (Document::DragRefused), the tool is not called until the next press; every release but
+// that of a refused press marks the document changed; the status read-outs, the magnifier's
 // zoom label and the eyedropper's colour read-out follow the pointer; the magnifier zooms
 // at the release. Positions are canvas pixels, (0, 0) being the first pixel inside the
 // canvas's border; fractions of a pixel count as the pixel they lie in.
@@ -53,5 +57,9 @@ private:
     Engine engine_;
     NoToolFeedback noFeedback_;
     ToolFeedback* feedback_ = &noFeedback_;
+    // The drag in progress ended: a change it made that cannot be undone says so.
+    void finishChange();
+
     QPointF dragPoint_; // the last position the drag in progress reached
+    bool changing_ = false; // the drag in progress writes pixels
 };

@@ -83,6 +83,11 @@ void Document::setSelectionPlace(const SelectionPlace& place)
     SelectedBack.Top = place.under.y();
 }
 
+bool Document::readyToChange(Surface& target)
+{
+    return Buffer.ownPixels() && target.ownPixels();
+}
+
 void Document::TakeUndoSnapshot()
 {
     undoImage_.take();
@@ -90,17 +95,50 @@ void Document::TakeUndoSnapshot()
     undoUnder_.take();
     undoPlace_ = selectionPlace();
     hasSnapshot_ = true;
+    undoLossTold_ = false;
+}
+
+bool Document::undoLost() const
+{
+    return hasSnapshot_ && (undoImage_.lost() || undoSelected_.lost() || undoUnder_.lost());
+}
+
+bool Document::takeUndoLoss()
+{
+    if (!undoLost() || undoLossTold_)
+        return false;
+    undoLossTold_ = true;
+    return true;
+}
+
+bool Document::exchangeSnapshots()
+{
+    if (!undoImage_.exchange())
+        return false;
+    if (!undoSelected_.exchange()) {
+        undoImage_.exchange();
+        return false;
+    }
+    if (!undoUnder_.exchange()) {
+        undoSelected_.exchange();
+        undoImage_.exchange();
+        return false;
+    }
+    return true;
 }
 
 bool Document::ApplyUndo()
 {
-    if (!hasSnapshot_)
+    if (!hasSnapshot_ || undoLost() || !exchangeSnapshots())
         return false;
-    undoImage_.exchange();
-    undoSelected_.exchange();
-    undoUnder_.exchange();
     const SelectionPlace shown = selectionPlace();
     setSelectionPlace(undoPlace_);
+    // A picture that came back whole may share its pixels, and the stamp below writes them.
+    if (selectionShown() && !Buffer.ownPixels()) {
+        setSelectionPlace(shown);
+        exchangeSnapshots();
+        return false;
+    }
     undoPlace_ = shown;
     placeMarquees();
     Dirty = true;

@@ -107,6 +107,9 @@ public:
     bool Dirty = false;
     // The left button went down on the canvas and has not been released.
     bool MouseIsDown = false;
+    // The change of the drag in progress was refused (for want of memory), at the press or by
+    // its tool halfway: the drag's moves and release call the tool no more.
+    bool DragRefused = false;
     // The press point in image pixels, rounded.
     int StartX = 0;
     int StartY = 0;
@@ -152,16 +155,29 @@ public:
     // The selection marquee goes where the selection's pixels are, at the present zoom.
     void fitMarqueeToSelection();
 
+    // Before a change of pixels that writes `target` (the edit target, what lies under the
+    // floating selection, or the image itself) and the image, into which a floating selection
+    // is stamped: both get pixels of their own, so that writing them needs no memory
+    // (Surface::ownPixels). False when the memory for that cannot be had: nothing changed, and
+    // the change must not go ahead.
+    bool readyToChange(Surface& target);
+
     // Undo keeps one snapshot of the picture as the document shows it: the image, and a
     // floating selection with its pixels, what lies under it and its place. Taking it
     // copies nothing; each surface hands over what it is about to overwrite.
     void TakeUndoSnapshot();
     bool hasUndoSnapshot() const { return hasSnapshot_; }
+    // The snapshot gave up for want of memory to keep what a change overwrote: Undo cannot go
+    // back until the next snapshot.
+    bool undoLost() const;
+    // True once for each snapshot that gave up, for the change that ran into it to say so.
+    bool takeUndoLoss();
     // The image as the snapshot has it.
     QImage Undo() const { return undoImage_.picture(); }
     // Exchanges the snapshot with the picture shown, size, floating selection and all, so a
     // second Undo redoes; marks the document changed and refreshes the canvas. Does nothing
-    // (and returns false) before the first snapshot.
+    // and returns false before the first snapshot, when the snapshot was lost, and when the
+    // memory to exchange it cannot be had.
     bool ApplyUndo();
 
     // Stamps a shown floating selection into Buffer and repaints the canvas.
@@ -207,8 +223,12 @@ private:
     SurfaceSnapshot undoImage_{Buffer};
     SurfaceSnapshot undoSelected_{BufferSelected};
     SurfaceSnapshot undoUnder_{SelectedBack};
+    // Exchanges all three snapshots with their surfaces, or none.
+    bool exchangeSnapshots();
+
     SelectionPlace undoPlace_;
     bool hasSnapshot_ = false;
+    bool undoLossTold_ = false;
     bool markingSelection_ = false;
     bool reportedSelection_ = false; // what the view was last told
 

@@ -1,6 +1,7 @@
 #include "document/TextBox.h"
 
 #include "document/Document.h"
+#include "document/PictureChange.h"
 
 #include <QStringList>
 
@@ -46,13 +47,15 @@ QFont screenFont(const SurfaceFont& font, double screenDpi)
     return f;
 }
 
-void ApplyText(Document& doc)
+void ApplyText(Document& doc, Prompts* prompts)
 {
     TextBox& box = doc.TextInput;
     if (!box.Visible)
         return;
     const bool intoSelection = doc.selectionShown();
     Surface& target = doc.EditTarget();
+    if (!beginPictureChange(doc, target, prompts, ToolMessageTitle))
+        return;
     const auto left = static_cast<float>(box.X - (intoSelection ? doc.BufferSelected.Left : 0));
     const auto top = static_cast<float>(box.Y - (intoSelection ? doc.BufferSelected.Top : 0));
     target.Font = doc.Buffer.Font;
@@ -66,6 +69,7 @@ void ApplyText(Document& doc)
         doc.Dirty = true;
     CancelText(doc);
     doc.RenderView();
+    endPictureChange(doc, prompts, ToolMessageTitle);
 }
 
 void CancelText(Document& doc)

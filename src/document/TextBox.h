@@ -8,6 +8,7 @@
 #include <QString>
 
 class Document;
+class Prompts;
 
 // The text tool's box: whether it is shown, the image pixel under its top left corner, what
 // is typed in it (lines end with '\n') and its colours. Its font is the image's, at the
@@ -45,6 +46,8 @@ QFont screenFont(const SurfaceFont& font, double screenDpi);
 // Prints the box's text into the floating selection while one is shown, else into the
 // image, in the image's font and foreground colour, with the lines one under the other at the
 // box's left edge; then empties and hides the box and repaints. A hidden box prints nothing.
-void ApplyText(Document& doc);
+// Checked for its memory, told through `prompts` (beginPictureChange): when it cannot be had
+// the box stays with its text.
+void ApplyText(Document& doc, Prompts* prompts);
 // Empties and hides the box; the image stays as it is.
 void CancelText(Document& doc);

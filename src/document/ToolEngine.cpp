@@ -46,6 +46,25 @@ void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool b
         ToolCall{doc, state, x, y, zoom, buttonHeld, feedback ? *feedback : nowhere});
 }
 
+Surface* ToolWrites(Document& doc, int tool)
+{
+    switch (tool) {
+    case ToolCursor:
+        return doc.selectionShown() ? &doc.SelectedBack : nullptr;
+    case ToolPen:
+    case ToolFloodfill:
+    case ToolGradient:
+    case ToolAirbrush:
+    case ToolRectangle:
+    case ToolCircle:
+    case ToolBrighten:
+    case ToolBlur:
+        return &doc.EditTarget();
+    default:
+        return nullptr;
+    }
+}
+
 DrawingTarget drawingTarget(const ToolCall& call)
 {
     Document& doc = call.doc;

@@ -28,6 +28,12 @@ struct ToolCall {
 void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool buttonHeld,
                ToolFeedback* feedback = nullptr);
 
+// The surface the tool's press, drag and release write besides the image, into which a floating
+// selection is stamped: the edit target for the painting tools, what lies under the floating
+// selection for the cursor tool dragging it. Null for the tools that write no pixels: the
+// select and crop tools put new pictures in, the others only look, mark or zoom.
+Surface* ToolWrites(Document& doc, int tool);
+
 // Where a painting tool draws: into the floating selection while one is shown, at the call's
 // point relative to it, else into the image at the call's point.
 struct DrawingTarget {

@@ -43,6 +43,7 @@ public:
     void setSelectTool(std::function<void(int tool)> selectTool);
     // Where the canvas shows its read-outs and finds its tool pointers; null for nowhere.
     void setToolFeedback(ToolFeedback* feedback);
+    ToolFeedback& toolFeedback() const { return mouse_.feedback(); }
     // Asked whenever the window is about to close (close box, File > Close, shutdown);
     // false keeps it open.
     void setClosePrompt(std::function<bool(frmPaint&)> closePrompt);

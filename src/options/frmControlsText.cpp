@@ -37,7 +37,7 @@ bool frmControls::eventFilter(QObject* watched, QEvent* event)
 void frmControls::ApplyText()
 {
     if (frmPaint* paint = activeDocument_ ? activeDocument_() : nullptr)
-        ::ApplyText(paint->document());
+        ::ApplyText(paint->document(), paint->toolFeedback().prompts());
 }
 
 void frmControls::CancelText()

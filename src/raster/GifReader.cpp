@@ -2,6 +2,7 @@
 
 #include "raster/ByteStream.h"
 #include "raster/Picture.h"
+#include "raster/PixelMemory.h"
 
 #include <algorithm>
 #include <array>
@@ -351,7 +352,7 @@ GifPicture readGif(QIODevice& device)
         return outcome(Outcome::Damaged, size);
 
     GifPicture picture = outcome(Outcome::Read, size);
-    picture.image = QImage(size, QImage::Format_RGB32);
+    picture.image = newPicture(size, QImage::Format_RGB32);
     if (picture.image.isNull())
         return outcome(Outcome::NoMemory, size);
     QRgb background = Black;

@@ -5,6 +5,7 @@
 #include "raster/JpegReaderWatch.h"
 #include "raster/PictureFile.h"
 #include "raster/PictureTruncation.h"
+#include "raster/PixelMemory.h"
 #include "raster/PngColourKey.h"
 
 #include <QBuffer>
@@ -147,7 +148,7 @@ LoadedPicture readWithQt(QIODevice& file, const QByteArray& format, const QByteA
     // out (the ones a bitmap's runs skip or never reach) are those of colour index 0.
     QImage image;
     if (size.isValid() && !size.isEmpty() && reader.imageFormat() != QImage::Format_Invalid) {
-        image = QImage(size, reader.imageFormat());
+        image = newPicture(size, reader.imageFormat());
         if (image.isNull())
             return failure(NoMemoryText);
         if (layout.runBits != 0)

@@ -1,6 +1,8 @@
 #include "raster/RowTeam.h"
 
 #include <algorithm>
+#include <new>
+#include <system_error>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -32,12 +34,23 @@ RowTeam& RowTeam::shared()
     return team;
 }
 
-RowTeam::RowTeam(int threads)
+std::thread RowTeam::startThread(std::function<void()> work)
+{
+    return std::thread(std::move(work));
+}
+
+RowTeam::RowTeam(int threads, const StartThread& start)
     : parts_(static_cast<size_t>(std::max(threads, 1)))
 {
-    workers_.reserve(parts_.size() - 1);
-    for (size_t i = 1; i < parts_.size(); ++i)
-        workers_.emplace_back([this, i] { serve(static_cast<int>(i)); });
+    try {
+        // Reserved first, so that a thread once started always finds its place.
+        workers_.reserve(parts_.size() - 1);
+        for (size_t i = 1; i < parts_.size(); ++i)
+            workers_.push_back(start([this, i] { serve(static_cast<int>(i)); }));
+    } catch (const std::system_error&) {
+        // No more threads to be had: the team is the ones started so far.
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 RowTeam::~RowTeam()

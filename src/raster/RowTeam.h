@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -15,12 +16,21 @@
 // so a sleeping team never holds a drawing up. After a job the threads watch for the next one
 // for a short while, then sleep until woken. When the team is busy (a part asking for the
 // team, or another thread drawing), the rows are painted by the caller alone.
+//
+// A thread the system cannot give (short of memory, or of threads) leaves the team smaller:
+// it works with the threads it could start, the caller's own at least, and paints the same rows.
 class RowTeam {
 public:
     // The team the drawing code shares, started on first use.
     static RowTeam& shared();
 
-    explicit RowTeam(int threads);
+    // Starts one thread of the team running `work`, or throws std::system_error when the
+    // system has none to give, as std::thread does.
+    using StartThread = std::function<std::thread(std::function<void()> work)>;
+    static std::thread startThread(std::function<void()> work);
+
+    // A team of `threads` threads, the caller's among them, as far as `start` can start them.
+    explicit RowTeam(int threads, const StartThread& start = startThread);
     ~RowTeam();
     RowTeam(const RowTeam&) = delete;
     RowTeam& operator=(const RowTeam&) = delete;
@@ -42,7 +52,8 @@ public:
             const_cast<void*>(static_cast<const void*>(&paint)));
     }
 
-    int threads() const { return static_cast<int>(parts_.size()); }
+    // The threads that paint a job's parts, the caller's among them.
+    int threads() const { return static_cast<int>(workers_.size()) + 1; }
 
 private:
     using Task = void (*)(void* target, int from, int to);
@@ -66,7 +77,7 @@ private:
     void run(int first, int last, Sharing sharing, Task task, void* target);
     void serve(int index);
 
-    std::vector<Part> parts_; // part 0 is the caller's
+    std::vector<Part> parts_; // part 0 is the caller's; part i is worker i - 1's, if it started
     std::vector<std::thread> workers_;
     std::atomic<bool> busy_{false};
     std::uint64_t jobs_ = 0;

@@ -1,5 +1,6 @@
 #include "raster/Surface.h"
 
+#include "raster/PixelMemory.h"
 #include "raster/SurfaceSnapshot.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ constexpr int kMaxDrawWidth = 32767;
 
 QImage blankImage(int width, int height, ColorValue color)
 {
-    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    QImage image = newPicture(QSize(std::max(width, 0), std::max(height, 0)), QImage::Format_RGB32);
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
     image.fill(toQRgb(color));
@@ -63,6 +64,17 @@ void Surface::pictureAboutToChange()
 {
     if (snapshot_.to)
         snapshot_.to->pictureAboutToChange();
+}
+
+bool Surface::ownPixels()
+{
+    if (image_.isNull() || image_.isDetached())
+        return true;
+    QImage own = copiedPicture(image_);
+    if (own.isNull())
+        return false;
+    image_.swap(own);
+    return true;
 }
 
 PixelRows Surface::rowsForWriting(std::int64_t first, std::int64_t last)

@@ -56,6 +56,12 @@ public:
     // Takes the pixels of another surface, shared until one of them is written; the drawing
     // state stays.
     void takePixels(const Surface& source);
+    // Makes the pixels this surface's alone, copying them when another picture shares them,
+    // so that writing them needs no memory: writing a shared picture copies it first, and a
+    // copy that fails leaves the surface without a picture. A change of pixels asks for this
+    // before it starts. False when the memory for the copy cannot be had; the surface stays
+    // as it was.
+    bool ownPixels();
     // Rows first..last of the picture (clipped), or all of them, to write in place.
     PixelRows rowsForWriting(std::int64_t first, std::int64_t last);
     PixelRows rowsForWriting();
@@ -121,8 +127,9 @@ public:
     void Ellipse(int left, int top, int right, int bottom);
 
     // Fills the 4-connected area that has exactly the colour of the start pixel.
-    // Returns at once when the start is outside or already has the colour.
-    void FloodFill(int x, int y, ColorValue color);
+    // Returns at once when the start is outside or already has the colour. False when the
+    // memory for the spans still to search cannot be had: the picture is then as it was.
+    bool FloodFill(int x, int y, ColorValue color);
 
     // Prints one line at the current position rounded half to even to a pixel (top of the text
     // at CurrentY, transparent background) in ForeColor and Font; then CurrentY moves down by

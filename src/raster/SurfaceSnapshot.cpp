@@ -1,5 +1,6 @@
 #include "raster/SurfaceSnapshot.h"
 
+#include "raster/PixelMemory.h"
 #include "raster/Surface.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ void SurfaceSnapshot::take()
     rowKept_.assign(static_cast<size_t>(live.height()), 0);
     rowsKept_ = 0;
     taken_ = true;
+    lost_ = false;
     whole_ = live.height() == 0;
     if (whole_)
         kept_ = live;
@@ -56,10 +58,10 @@ void SurfaceSnapshot::keepRows(int first, int last)
 {
     const QImage& live = surface_.image_;
     if (kept_.isNull()) {
-        kept_ = QImage(live.size(), live.format());
+        kept_ = newPicture(live.size(), live.format());
         if (kept_.isNull()) {
             // No memory for the rows: the drawing goes ahead without a snapshot to go back to.
-            forget();
+            giveUp();
             return;
         }
         kept_.setDotsPerMeterX(live.dotsPerMeterX());
@@ -80,32 +82,36 @@ void SurfaceSnapshot::keepRows(int first, int last)
     }
 }
 
-void SurfaceSnapshot::forget()
+void SurfaceSnapshot::giveUp()
 {
     kept_ = QImage();
     rowKept_.clear();
     rowsKept_ = 0;
     whole_ = true;
     taken_ = false;
+    lost_ = true;
 }
 
-void SurfaceSnapshot::exchange()
+bool SurfaceSnapshot::exchange()
 {
     if (!taken_)
-        return;
+        return true;
     QImage& live = surface_.image_;
     if (whole_) {
         live.swap(kept_);
-        return;
+        return true;
     }
     if (rowsKept_ == 0)
-        return;
+        return true;
+    if (!surface_.ownPixels())
+        return false;
     uchar* here = live.bits();
     uchar* there = kept_.bits();
     const qsizetype bytes = live.bytesPerLine();
     for (int y = 0; y < live.height(); ++y)
         if (rowKept_[static_cast<size_t>(y)])
             std::swap_ranges(here + y * bytes, here + (y + 1) * bytes, there + y * bytes);
+    return true;
 }
 
 QImage SurfaceSnapshot::picture() const

@@ -25,9 +25,14 @@ public:
     // From now on the snapshot is the surface's present picture.
     void take();
     // The surface shows the snapshot's picture; the snapshot holds the one the surface showed.
-    void exchange();
+    // False when that needs the surface's pixels made its own (Surface::ownPixels) and the
+    // memory for them cannot be had; nothing is exchanged then.
+    bool exchange();
     // The snapshot's picture.
     QImage picture() const;
+    // The snapshot gave up since it was taken: there was no memory to keep what the surface
+    // overwrote. It keeps nothing until it is taken again, and exchanging does nothing.
+    bool lost() const { return lost_; }
 
 private:
     friend class Surface;
@@ -37,8 +42,8 @@ private:
     void pictureAboutToChange();
 
     void keepRows(int first, int last);
-    // Keeps nothing, as before the first snapshot.
-    void forget();
+    // Keeps nothing, as before the first snapshot, and is lost.
+    void giveUp();
 
     Surface& surface_;
     // The snapshot's rows marked in rowKept_; once every row is kept, its whole picture, of
@@ -48,4 +53,5 @@ private:
     int rowsKept_ = 0;
     bool whole_ = true;
     bool taken_ = false;
+    bool lost_ = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/ClipboardCommands.h"
 
 #include "document/AppState.h"
+#include "document/PictureChange.h"
 #include "document/frmPaint.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
@@ -63,14 +64,19 @@ void ClipboardCommands::Cut()
     if (!window || !window->document().selectionShown())
         return;
     Copy();
-    clearFloatingSelection(window->document(), state_.SelColor[1]);
+    clearFloatingSelection(window->document(), state_.SelColor[1], *platform_.prompts, QStringLiteral("Cut"));
 }
 
 bool ClipboardCommands::loadClipboard(const QString& title)
 {
-    ClipBoardTemp = platform_.clipboard->bitmap();
-    if (ClipBoardTemp.isNull())
+    const ClipboardBitmap read = platform_.clipboard->bitmap();
+    if (read.outcome == ClipboardBitmap::NoMemory)
+        platform_.prompts->showError(title, notEnoughMemoryTo(QStringLiteral("paste this picture")));
+    else if (read.outcome == ClipboardBitmap::Unreadable)
+        platform_.prompts->showError(title, QStringLiteral("The picture on the clipboard cannot be read."));
+    if (read.outcome != ClipboardBitmap::Read)
         return false;
+    ClipBoardTemp = read.image;
     if (tooLarge(ClipBoardTemp.width(), ClipBoardTemp.height())) {
         platform_.prompts->showError(title, tooLargeText(ClipBoardTemp.width(), ClipBoardTemp.height()));
         ClipBoardTemp = QImage();
@@ -85,7 +91,7 @@ void ClipboardCommands::Paste()
     if (!window || !loadClipboard(PasteTitle))
         return;
     Surface picture;
-    picture.setImage(ClipBoardTemp);
+    const bool taken = picture.setImage(ClipBoardTemp);
     const QSize bitmap = ClipBoardTemp.size();
     ClipBoardTemp = QImage(); // held only while the paste runs
     Document& doc = window->document();
@@ -105,10 +111,12 @@ void ClipboardCommands::Paste()
     const ColorValue background = state_.SelColor[1];
     Surface pasted(place.width(), place.height(), background);
     Surface under(place.width(), place.height(), background);
-    if (picture.size() != bitmap || pasted.size() != place.size() || under.size() != place.size()) {
+    if (!taken || pasted.size() != place.size() || under.size() != place.size()) {
         platform_.prompts->showError(PasteTitle, noMemoryText(bitmap.width(), bitmap.height()));
         return;
     }
+    if (!beginPictureChange(doc, doc.Buffer, platform_.prompts, PasteTitle))
+        return;
 
     doc.RenderView(); // a selection floating now stays in the image
     Surface::BitBlt(pasted, 0, 0, place.width(), place.height(), picture, 0, 0);
@@ -117,6 +125,7 @@ void ClipboardCommands::Paste()
     doc.floatSelection(place.topLeft(), pasted, under);
     doc.Dirty = true;
     doc.RenderView();
+    endPictureChange(doc, platform_.prompts, PasteTitle);
 }
 
 void ClipboardCommands::PasteSpecial()
@@ -124,10 +133,10 @@ void ClipboardCommands::PasteSpecial()
     if (!ActiveDocument(area_) || !loadClipboard(PasteSpecialTitle))
         return;
     Surface picture;
-    picture.setImage(ClipBoardTemp);
+    const bool taken = picture.setImage(ClipBoardTemp);
     const QSize bitmap = ClipBoardTemp.size();
     ClipBoardTemp = QImage();
-    if (picture.size() != bitmap) {
+    if (!taken) {
         platform_.prompts->showError(PasteSpecialTitle, noMemoryText(bitmap.width(), bitmap.height()));
         return;
     }

@@ -32,8 +32,9 @@ public:
     void PasteSpecial();
 
 private:
-    // Loads the clipboard's bitmap into ClipBoardTemp; false when there is none or it is
-    // larger than a picture may be (then the user is told, under `title`).
+    // Loads the clipboard's bitmap into ClipBoardTemp; false when there is none, or it cannot
+    // be read, the memory to read it cannot be had or it is larger than a picture may be (then
+    // the user is told, under `title`).
     bool loadClipboard(const QString& title);
 
     QMdiArea& area_;

@@ -1,6 +1,7 @@
 #include "shell/FileCommands.h"
 
 #include "document/AppState.h"
+#include "document/PictureChange.h"
 #include "document/frmPaint.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -102,7 +103,7 @@ void FileCommands::Open()
     Surface picture;
     QString failure = loaded.error;
     if (loaded.ok() && !picture.setImage(loaded.image))
-        failure = QStringLiteral("There is not enough memory to open the picture.");
+        failure = notEnoughMemoryTo(QStringLiteral("open the picture"));
     if (!failure.isEmpty()) {
         platform_.prompts->showError(QStringLiteral("Open failed."),
                                      QStringLiteral("Could not open %1.\n\n%2").arg(QDir::toNativeSeparators(path), failure));

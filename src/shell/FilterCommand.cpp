@@ -1,5 +1,6 @@
 #include "shell/FilterCommand.h"
 
+#include "document/PictureChange.h"
 #include "document/frmPaint.h"
 #include "platform/Processes.h"
 #include "platform/ProgramFolder.h"
@@ -101,18 +102,18 @@ void takeResult(const FilterRun& ran, frmPaint* window, const QString& fileName,
     Surface& target = doc.EditTarget();
     Surface filtered;
     if (!filtered.setImage(placedOn(target, result.image)) || filtered.size() != target.size()) {
-        prompts.showError(FiltersTitle, QStringLiteral("There is not enough memory to take the picture the filter "
-                                                       "program \"%1\" left.")
-                                                .arg(fileName) +
-                                            unchanged);
+        prompts.showError(FiltersTitle,
+                          notEnoughMemoryTo(QStringLiteral("take the picture the filter program \"%1\" left").arg(fileName))
+                              + unchanged);
         return;
     }
-    if (filtered.image() == target.image())
+    if (filtered.image() == target.image() || !beginPictureChange(doc, target, &prompts, FiltersTitle))
         return;
     doc.TakeUndoSnapshot();
     target.takePixels(filtered);
     doc.Dirty = true;
     doc.RenderView();
+    endPictureChange(doc, &prompts, FiltersTitle);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/GreyscaleCommands.h"
 
+#include "document/PictureChange.h"
 #include "document/frmPaint.h"
 #include "shell/ActiveDocument.h"
 #include "shell/LongOperation.h"
@@ -11,11 +12,18 @@ void GreyscaleCommands::Greyscale(GreyscaleScheme scheme)
     if (!window)
         return;
     Document& doc = window->document();
-    LongOperation operation(main_);
+    Prompts* prompts = main_.platform().prompts;
+    const QString title = QStringLiteral("Make Greyscale");
     Surface& target = doc.EditTarget();
-    doc.TakeUndoSnapshot();
-    const int height = target.height();
-    MakeGreyscale(target, scheme, [&operation, height](int rowsDone) { operation.progress(rowsDone, height); });
-    doc.Dirty = true;
-    doc.RenderView();
+    if (!beginPictureChange(doc, target, prompts, title))
+        return;
+    {
+        LongOperation operation(main_);
+        doc.TakeUndoSnapshot();
+        const int height = target.height();
+        MakeGreyscale(target, scheme, [&operation, height](int rowsDone) { operation.progress(rowsDone, height); });
+        doc.Dirty = true;
+        doc.RenderView();
+    }
+    endPictureChange(doc, prompts, title);
 }

@@ -6,7 +6,7 @@ class frmMain;
 
 // Make Greyscale on the edit target of the main window's active document, with the
 // progress display up meanwhile; Undo brings the pixels back. Does nothing when no
-// document is open.
+// document is open. Checked for its memory (beginPictureChange).
 class GreyscaleCommands {
 public:
     explicit GreyscaleCommands(frmMain& main) : main_(main) {}

@@ -1,43 +1,38 @@
 #include "shell/ImageCommands.h"
 
+#include "document/PictureChange.h"
 #include "document/frmPaint.h"
 #include "shell/ActiveDocument.h"
 
-namespace {
-
-// The changed pixels are the document's news: mark it changed and show it.
-void finish(Document& doc)
-{
-    doc.Dirty = true;
-    doc.RenderView();
-}
-
-} // namespace
-
 void ImageCommands::FlipHorizontal()
 {
-    if (frmPaint* window = ActiveDocument(area_)) {
-        Document& doc = window->document();
-        doc.EditTarget().flipHorizontal();
-        finish(doc);
-    }
+    changeEditTarget(QStringLiteral("Flip Horizontal"), false, &Surface::flipHorizontal);
 }
 
 void ImageCommands::FlipVertical()
 {
-    if (frmPaint* window = ActiveDocument(area_)) {
-        Document& doc = window->document();
-        doc.EditTarget().flipVertical();
-        finish(doc);
-    }
+    changeEditTarget(QStringLiteral("Flip Vertical"), false, &Surface::flipVertical);
 }
 
 void ImageCommands::InvertImage()
 {
-    if (frmPaint* window = ActiveDocument(area_)) {
-        Document& doc = window->document();
+    changeEditTarget(QStringLiteral("Invert Image"), true, &Surface::invert);
+}
+
+// The changed pixels are the document's news: it is marked changed and shown.
+void ImageCommands::changeEditTarget(const QString& title, bool takeSnapshot, void (Surface::*change)())
+{
+    frmPaint* window = ActiveDocument(area_);
+    if (!window)
+        return;
+    Document& doc = window->document();
+    Surface& target = doc.EditTarget();
+    if (!beginPictureChange(doc, target, &prompts_, title))
+        return;
+    if (takeSnapshot)
         doc.TakeUndoSnapshot();
-        doc.EditTarget().invert();
-        finish(doc);
-    }
+    (target.*change)();
+    doc.Dirty = true;
+    doc.RenderView();
+    endPictureChange(doc, &prompts_, title);
 }

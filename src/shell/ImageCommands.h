@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QString>
+
+class Prompts;
 class QMdiArea;
+class Surface;
 
 // The Image menu's flips and inversion; each works on the edit target of the document
 // area's current window (the floating selection while one is shown, else the image),
-// marks the document changed, redraws it, and does nothing when no document is open.
+// marks the document changed, redraws it, and does nothing when no document is open. Each
+// is checked for its memory under its own title (beginPictureChange).
 class ImageCommands {
 public:
-    explicit ImageCommands(QMdiArea& area) : area_(area) {}
+    ImageCommands(QMdiArea& area, Prompts& prompts) : area_(area), prompts_(prompts) {}
 
     // Mirror left to right, or top to bottom. They take no undo snapshot, so Undo
     // afterwards goes back to the snapshot taken before them.
@@ -17,5 +22,8 @@ public:
     void InvertImage();
 
 private:
+    void changeEditTarget(const QString& title, bool takeSnapshot, void (Surface::*change)());
+
     QMdiArea& area_;
+    Prompts& prompts_;
 };

@@ -2,22 +2,24 @@
 
 #include "document/AppState.h"
 #include "document/Document.h"
+#include "document/PictureChange.h"
 #include "document/frmPaint.h"
+#include "platform/Prompts.h"
 #include "raster/Rounding.h"
 #include "shell/ActiveDocument.h"
 
-void clearFloatingSelection(Document& doc, ColorValue background)
+void clearFloatingSelection(Document& doc, ColorValue background, Prompts& prompts, const QString& title)
 {
-    if (!doc.selectionShown())
+    if (!doc.selectionShown() || !beginPictureChange(doc, doc.Buffer, &prompts, title))
         return;
     doc.RenderView(); // the image as the user sees it goes into the snapshot
     doc.TakeUndoSnapshot();
-    doc.BufferSelected.BackColor = background;
-    doc.BufferSelected.Cls();
-    doc.RenderView();
+    // Only the image is written, so pixels the selection shares with the clipboard need no copy.
+    doc.Buffer.fillRect(doc.BufferSelected.rect(), background);
     doc.dropSelection();
-    doc.RefreshCanvas();
+    doc.RenderView();
     doc.Dirty = true;
+    endPictureChange(doc, &prompts, title);
 }
 
 void SelectionCommands::SelectAll()
@@ -35,8 +37,10 @@ void SelectionCommands::SelectAll()
 
     Surface lifted(place.width(), place.height());
     Surface under(place.width(), place.height(), state_.SelColor[1]);
-    if (lifted.size() != place.size() || under.size() != place.size())
-        return; // no memory for a copy of the image
+    if (lifted.size() != place.size() || under.size() != place.size()) {
+        prompts_.showError(QStringLiteral("Select All"), notEnoughMemoryTo(QStringLiteral("select the whole picture")));
+        return;
+    }
     Surface::BitBlt(lifted, 0, 0, place.width(), place.height(), doc.Buffer, place.left(), place.top());
 
     doc.floatSelection(place.topLeft(), lifted, under);
@@ -46,5 +50,5 @@ void SelectionCommands::SelectAll()
 void SelectionCommands::ClearSelection()
 {
     if (frmPaint* window = ActiveDocument(area_))
-        clearFloatingSelection(window->document(), state_.SelColor[1]);
+        clearFloatingSelection(window->document(), state_.SelColor[1], prompts_, QStringLiteral("Clear Selection"));
 }

@@ -108,13 +108,13 @@ frmMain::frmMain(AppState& state, const Platform& platform) : state_(state), pla
     toolFeedback_ = std::make_unique<MainToolFeedback>(*lblCoords_, *lblArea_, *controls_, *colours_,
                                                        platform_.prompts);
     files_->setDocumentHooks({[this](int tool) { selection_->SelectTool(tool); }, toolFeedback_.get()});
-    edit_ = std::make_unique<EditCommands>(*documentArea_);
+    edit_ = std::make_unique<EditCommands>(*documentArea_, *platform_.prompts);
     addDocumentMenuItems(*menus_, *files_, *edit_);
     clipboard_ = std::make_unique<ClipboardCommands>(*documentArea_, state_, platform_, *files_,
                                                      controls_->ClipBoardTemp, *leftBar_);
-    selectionCommands_ = std::make_unique<SelectionCommands>(*documentArea_, state_);
+    selectionCommands_ = std::make_unique<SelectionCommands>(*documentArea_, state_, *platform_.prompts);
     addClipboardMenuItems(*menus_, *clipboard_, *selectionCommands_);
-    image_ = std::make_unique<ImageCommands>(*documentArea_);
+    image_ = std::make_unique<ImageCommands>(*documentArea_, *platform_.prompts);
     addImageMenuItems(*menus_, *image_);
     greyscale_ = std::make_unique<GreyscaleCommands>(*this);
     imageSize_ = std::make_unique<ImageSizeCommand>(*documentArea_, *platform_.prompts);

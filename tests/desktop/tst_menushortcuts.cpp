@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(p().active(), &document);
         QCOMPARE(p().clipboard.hasBitmap(), copies);
         if (copies)
-            QCOMPARE(p().clipboard.bitmap(), codedBlock(selected).image());
+            QCOMPARE(p().clipboard.bitmap().image, codedBlock(selected).image());
         QCOMPARE(document.document().selectionShown(), !clears);
         document.document().RenderView();
         QVERIFY(sameImage(document.document().Buffer, clears ? cleared(before, selected) : before));
@@ -255,7 +255,7 @@ private slots:
         p().activateFromWindowMenu(first);
         p().key(Qt::Key_C, Qt::ControlModifier);
         QVERIFY(p().clipboard.hasBitmap());
-        QCOMPARE(p().clipboard.bitmap(), codedBlock(selected).image());
+        QCOMPARE(p().clipboard.bitmap().image, codedBlock(selected).image());
 
         p().openAndClose(*p().menus().Edit);
         p().activateFromWindowMenu(last);

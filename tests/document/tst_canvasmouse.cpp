@@ -1,7 +1,9 @@
+#include "FakePlatform.h"
 #include "RecordingFeedback.h"
 #include "document/AppState.h"
 #include "document/CanvasMouse.h"
 #include "document/Document.h"
+#include "raster/PixelMemory.h"
 
 #include <QTest>
 
@@ -174,6 +176,142 @@ private slots:
         const Surface afterFirst = f.doc.Buffer;
         play(f.mouse, QStringLiteral("L+ 5 5|M 6 5|L- 7 5|R+ 8 8|R- 8 8"));
         QCOMPARE(f.doc.Undo(), afterFirst.image());
+    }
+
+    // A press of a tool that writes pixels, on a picture whose pixels are shared (pasted
+    // from the clipboard as a new picture, or a floating selection just copied) with no memory
+    // to make them the document's own, is refused with a message: no tool call, no undo
+    // snapshot, nothing changed, and the drag and release that follow do nothing. Tools that
+    // do not write the shared pixels go ahead without the memory.
+    void pressWithoutMemoryForThePixels_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("pen") << int(ToolPen) << false << true;
+        QTest::newRow("flood fill") << int(ToolFloodfill) << false << true;
+        QTest::newRow("blur on a floating selection") << int(ToolBlur) << true << true;
+        QTest::newRow("cursor dragging a floating selection") << int(ToolCursor) << true << false;
+        QTest::newRow("cursor without a selection") << int(ToolCursor) << false << false;
+        QTest::newRow("eyedropper") << int(ToolEyedropper) << false << false;
+        QTest::newRow("magnifier") << int(ToolMagnifying) << false << false;
+        QTest::newRow("select") << int(ToolSelectArea) << false << false;
+    }
+
+    void pressWithoutMemoryForThePixels()
+    {
+        QFETCH(int, tool);
+        QFETCH(bool, selection);
+        QFETCH(bool, refused);
+        Fixture f;
+        FakePrompts prompts;
+        f.feedback.asked = &prompts;
+        f.state.CurrentTool = tool;
+        if (selection) {
+            f.doc.floatSelection(QPoint(2, 2), Surface(10, 10, 0x00FF00), Surface(10, 10, 0x0000FF));
+            f.doc.RenderView();
+        }
+        const Surface held = f.doc.EditTarget(); // the clipboard's picture
+        const QImage before = f.doc.Buffer.image().copy();
+
+        {
+            const ScarcePixelMemory scarce(399);
+            play(f.mouse, QStringLiteral("L+ 3 3|M 5 3|L- 6 3"));
+        }
+
+        QCOMPARE(f.calls.isEmpty(), refused);
+        QCOMPARE(f.doc.hasUndoSnapshot(), !refused);
+        QVERIFY(!f.doc.MouseIsDown);
+        if (!refused) {
+            for (const FakePrompts::Call& call : prompts.calls)
+                QVERIFY(call.kind != FakePrompts::Kind::Error);
+            return;
+        }
+        QCOMPARE(prompts.calls.size(), 1);
+        QCOMPARE(prompts.calls[0].kind, FakePrompts::Kind::Error);
+        QCOMPARE(prompts.calls[0].title, QStringLiteral("Tarnwick"));
+        QCOMPARE(prompts.calls[0].text, QStringLiteral("There is not enough memory to change the picture."));
+        QCOMPARE(f.doc.Buffer.image(), before);
+        QVERIFY(!f.doc.EditTarget().image().isDetached()); // still the clipboard's too
+        QVERIFY(!f.doc.Dirty);
+
+        // With the memory, the next press goes ahead.
+        play(f.mouse, QStringLiteral("L+ 3 3|L- 3 3"));
+        QCOMPARE(f.calls.size(), 2);
+        QCOMPARE(prompts.calls.size(), 1);
+    }
+
+    // A tool that refuses its change halfway through a drag (a fill without the memory for
+    // its work) is not called again in that drag; the document is marked changed, as the
+    // calls before may have changed pixels, whether the button comes up on the canvas or the
+    // drag is lost. The next press calls the tool again.
+    void dragRefusedByItsTool_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::newRow("released") << true;
+        QTest::newRow("drag lost") << false;
+    }
+
+    void dragRefusedByItsTool()
+    {
+        QFETCH(bool, released);
+        Document doc;
+        doc.Buffer = Surface(100, 80);
+        doc.setViewGeometry(QSize(300, 200), 16, 16);
+        AppState state;
+        state.CurrentTool = ToolFloodfill;
+        int calls = 0;
+        CanvasMouse mouse(doc, state, [&](Document& d, AppState&, int, int, double, bool) {
+            if (++calls == 2)
+                d.DragRefused = true;
+        });
+        play(mouse, QStringLiteral("L+ 3 3|M 5 3|M 7 3|M 9 3"));
+        released ? mouse.MouseUp(Qt::LeftButton, QPointF(9, 3)) : mouse.EndDrag();
+        QCOMPARE(calls, 2);
+        QVERIFY(doc.Dirty);
+        QVERIFY(!doc.MouseIsDown);
+        QVERIFY(!doc.DragRefused);
+
+        play(mouse, QStringLiteral("L+ 3 3|L- 3 3"));
+        QCOMPARE(calls, 4);
+    }
+
+    // A stroke whose undo snapshot has no memory to keep what it overwrites is drawn, and its
+    // end says once that it cannot be undone, whether the button comes up on the canvas or
+    // the drag is lost; Undo then leaves it.
+    void strokeWithoutMemoryForUndo_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::newRow("released") << true;
+        QTest::newRow("drag lost") << false;
+    }
+
+    void strokeWithoutMemoryForUndo()
+    {
+        QFETCH(bool, released);
+        Fixture f;
+        FakePrompts prompts;
+        f.feedback.asked = &prompts;
+        f.state.CurrentTool = ToolPen;
+        {
+            const ScarcePixelMemory scarce(399);
+            play(f.mouse, QStringLiteral("L+ 3 3|M 5 3|M 7 3"));
+            released ? f.mouse.MouseUp(Qt::LeftButton, QPointF(8, 3)) : f.mouse.EndDrag();
+        }
+        QCOMPARE(f.calls.size(), 4);
+        QCOMPARE(f.doc.Buffer.GetPixel(5, 3), 0);
+        QCOMPARE(prompts.calls.size(), 1);
+        QCOMPARE(prompts.calls[0].kind, FakePrompts::Kind::OkWarning);
+        QCOMPARE(prompts.calls[0].title, QStringLiteral("Tarnwick"));
+        QCOMPARE(prompts.calls[0].text, QStringLiteral("There was not enough memory to keep the picture as it was: "
+                                                       "this change cannot be undone."));
+        QVERIFY(!f.doc.ApplyUndo());
+        QCOMPARE(f.doc.Buffer.GetPixel(5, 3), 0);
+
+        // The next stroke has its memory again: nothing more is said, and it can be undone.
+        play(f.mouse, QStringLiteral("L+ 20 20|L- 20 20"));
+        QCOMPARE(prompts.calls.size(), 1);
+        QVERIFY(f.doc.ApplyUndo());
     }
 
     void statusTexts_data()

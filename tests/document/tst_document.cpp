@@ -1,6 +1,7 @@
 #include "CodedImage.h"
 #include "document/CanvasPainter.h"
 #include "document/Document.h"
+#include "raster/PixelMemory.h"
 
 #include <QTest>
 
@@ -170,6 +171,71 @@ private slots:
         QVERIFY(!doc.ApplyUndo());
         QVERIFY(sameImage(doc.Buffer, before));
         QVERIFY(!doc.Dirty);
+    }
+
+    // A change whose undo snapshot had no memory to keep what it overwrote cannot be undone:
+    // the document tells it once, and Undo leaves the picture as it is until the next snapshot.
+    void undoLostForWantOfMemory()
+    {
+        Document doc;
+        doc.Buffer = codedImage(20, 10);
+        doc.TakeUndoSnapshot();
+        QVERIFY(!doc.undoLost());
+        {
+            const ScarcePixelMemory scarce(100);
+            doc.Buffer.invert();
+        }
+        const Surface inverted = doc.Buffer;
+        QVERIFY(doc.undoLost());
+        QVERIFY(doc.takeUndoLoss());
+        QVERIFY(!doc.takeUndoLoss());
+        QVERIFY(!doc.ApplyUndo());
+        QVERIFY(sameImage(doc.Buffer, inverted));
+        QVERIFY(!doc.Dirty);
+
+        doc.TakeUndoSnapshot();
+        QVERIFY(!doc.undoLost());
+        doc.Buffer.invert();
+        QVERIFY(doc.ApplyUndo());
+        QVERIFY(sameImage(doc.Buffer, inverted));
+    }
+
+    // Undo writes pixels that may have come to be shared since the change (copied to the
+    // clipboard): without the memory to make them the document's own again it changes
+    // nothing, and with it, it undoes.
+    void undoOfPixelsSharedSinceTheChange_data()
+    {
+        QTest::addColumn<bool>("selection");
+        QTest::newRow("the image") << false;
+        QTest::newRow("a floating selection") << true;
+    }
+
+    void undoOfPixelsSharedSinceTheChange()
+    {
+        QFETCH(bool, selection);
+        Document doc;
+        doc.Buffer = codedImage(40, 30);
+        if (selection)
+            floatSelection(doc, 10, 6, 5, 4, 0x00FF00);
+        doc.RenderView();
+        Surface& target = doc.EditTarget();
+        doc.TakeUndoSnapshot();
+        target.SetPixelV(1, 1, 0x123456);
+        doc.RenderView();
+        const Surface copied = target; // on the clipboard
+        const QImage changed = doc.Buffer.image().copy();
+        {
+            const ScarcePixelMemory scarce(19);
+            QVERIFY(!doc.ApplyUndo());
+        }
+        QCOMPARE(doc.Buffer.image(), changed);
+        QCOMPARE(target.GetPixel(1, 1), 0x123456);
+        QVERIFY(!doc.Dirty);
+
+        QVERIFY(doc.ApplyUndo());
+        QVERIFY(target.GetPixel(1, 1) != 0x123456);
+        QCOMPARE(copied.GetPixel(1, 1), 0x123456);
+        QVERIFY(doc.Dirty);
     }
 
     void undoThenUndoAgainRedoes()

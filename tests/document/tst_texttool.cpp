@@ -129,7 +129,7 @@ private slots:
         const Surface original = f.doc.Buffer;
         f.press(30, 20);
         f.doc.TextInput.Text = text;
-        ApplyText(f.doc);
+        ApplyText(f.doc, nullptr);
 
         QCOMPARE(f.doc.Buffer.image(), f.printedByHand(original, 30, 20, lines, 14).image());
         QVERIFY(f.doc.Buffer.image() != original.image());
@@ -162,7 +162,7 @@ private slots:
         f.press(10, 10);
         f.doc.TextInput.Text = text;
         f.doc.TextInput.Visible = shown;
-        cancel ? CancelText(f.doc) : ApplyText(f.doc);
+        cancel ? CancelText(f.doc) : ApplyText(f.doc, nullptr);
 
         QCOMPARE(f.doc.Buffer.image(), before);
         QCOMPARE(f.doc.TextInput.Visible, shownAfter);
@@ -183,7 +183,7 @@ private slots:
         f.doc.SelectArea.Visible = true;
         const Surface selection = f.doc.BufferSelected;
         const Surface image = f.doc.Buffer;
-        ApplyText(f.doc);
+        ApplyText(f.doc, nullptr);
 
         const Surface expected = f.printedByHand(selection, 2, 4, {"Wy"}, 10);
         QCOMPARE(f.doc.BufferSelected.image(), expected.image());

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -130,6 +131,36 @@ private slots:
         for (size_t y = 0; y < left.size(); ++y) {
             QCOMPARE(left[y].load(), 200);
             QCOMPARE(right[y].load(), 200);
+        }
+    }
+
+    // The system gives only some of the threads asked for (short of memory or of threads):
+    // the team works with those it started, the caller's own at least, and paints every row.
+    void fewerThreadsThanAsked_data()
+    {
+        QTest::addColumn<int>("given");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("all but one") << 4;
+    }
+
+    void fewerThreadsThanAsked()
+    {
+        QFETCH(int, given);
+        int started = 0;
+        const RowTeam::StartThread start = [&](std::function<void()> work) {
+            if (started == given)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++started;
+            return RowTeam::startThread(std::move(work));
+        };
+        RowTeam team(6, start);
+        QCOMPARE(team.threads(), given + 1);
+        for (int round = 0; round < 300; ++round) {
+            paintAndCheck(team, 1000, 0, 999, {0, 1});
+            paintAndCheck(team, 1000, 3, 200, {0, 64});
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 };

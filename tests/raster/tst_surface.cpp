@@ -1,4 +1,5 @@
 #include "PixelPattern.h"
+#include "raster/PixelMemory.h"
 #include "raster/Surface.h"
 
 #include <QRandomGenerator>
@@ -134,6 +135,27 @@ private slots:
                 QCOMPARE(s.GetPixel(x, y), copied ? before.GetPixel(source.x(), source.y()) : before.GetPixel(x, y));
             }
         }
+    }
+
+    // A surface that shares its pixels (with a copy, with the clipboard) gets its own before a
+    // change; without the memory for them it says so and keeps the picture it shares.
+    void ownPixels()
+    {
+        const Surface shared = numbered(40, 30);
+        Surface s = shared;
+        {
+            const ScarcePixelMemory scarce(40 * 30 * 4 - 1);
+            QVERIFY(!s.ownPixels());
+        }
+        QVERIFY(!s.image().isDetached());
+        QCOMPARE(s.image(), shared.image());
+
+        QVERIFY(s.ownPixels());
+        QVERIFY(s.image().isDetached());
+        QVERIFY(shared.image().isDetached());
+        QCOMPARE(s.image(), shared.image());
+        QCOMPARE(s.image().dotsPerMeterX(), shared.image().dotsPerMeterX());
+        QVERIFY(s.ownPixels()); // its own already: nothing more to do
     }
 
     void blitFromASharedCopyLeavesTheCopy()
@@ -288,9 +310,32 @@ private slots:
         QFETCH(int, color);
         Surface s = blank(3, 3);
         const qint64 key = s.image().cacheKey();
-        s.FloodFill(seed.x(), seed.y(), color);
+        QVERIFY(s.FloodFill(seed.x(), seed.y(), color));
         QCOMPARE(s.image().cacheKey(), key); // the pixels were not even opened for writing
         QCOMPARE(patternOf(s), (QStringList{"...", "...", "..."}));
+    }
+
+    // The spans a fill has yet to search grow with the picture's pattern. When the memory for
+    // them cannot be had the fill is refused, and the picture is as it was, also in the rows
+    // the fill had reached; with the memory it fills.
+    void floodFillWithoutMemoryForItsSpans()
+    {
+        // A comb: a top row, and teeth a pixel wide two pixels apart, each a span to come back to.
+        Surface s = blank(4096, 8);
+        for (int x = 1; x < s.width(); x += 2)
+            s.fillRect(QRect(x, 1, 1, 7), Black);
+        const QImage before = s.image().copy();
+        {
+            const ScarcePixelMemory scarce(16 * 1024);
+            QVERIFY(!s.FloodFill(0, 0, Red));
+        }
+        QCOMPARE(s.image(), before);
+        QVERIFY(s.image().constScanLine(0)[3] == 0xFF && s.image().constScanLine(7)[3] == 0xFF);
+
+        QVERIFY(s.FloodFill(0, 0, Red));
+        QCOMPARE(s.GetPixel(4094, 7), Red);
+        QCOMPARE(s.GetPixel(4095, 7), Black);
+        QCOMPARE(s.image().pixel(4094, 7), qRgb(255, 0, 0));
     }
 
     void floodFillMatchesAPlainFillOnRandomPictures_data()

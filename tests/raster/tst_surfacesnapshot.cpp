@@ -1,4 +1,5 @@
 #include "CodedImage.h"
+#include "raster/PixelMemory.h"
 #include "raster/Surface.h"
 #include "raster/SurfaceSnapshot.h"
 
@@ -102,6 +103,42 @@ private slots:
         surface.resize(10, 10);
         snapshot.exchange();
         QCOMPARE(surface.image(), picture().image().copy(0, 0, 10, 10));
+    }
+
+    // Without the memory to keep the rows a change overwrites, the snapshot gives up and says
+    // so: exchanging does nothing until it is taken again. A picture put in whole is kept
+    // without memory.
+    void snapshotWithoutMemory_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("rows written") << "fill rect" << true;
+        QTest::newRow("picture put in") << "new picture" << false;
+    }
+
+    void snapshotWithoutMemory()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, lost);
+        Surface surface = picture();
+        SurfaceSnapshot snapshot(surface);
+        snapshot.take();
+        const QImage before = surface.image().copy();
+        {
+            const ScarcePixelMemory scarce(1000);
+            changes().at(change)(surface);
+        }
+        const QImage after = surface.image().copy();
+        QCOMPARE(snapshot.lost(), lost);
+        QVERIFY(snapshot.exchange());
+        QCOMPARE(surface.image(), lost ? after : before);
+
+        snapshot.take();
+        QVERIFY(!snapshot.lost());
+        const QImage now = surface.image().copy();
+        surface.SetPixelV(1, 2, 0x123456);
+        QVERIFY(snapshot.exchange());
+        QCOMPARE(surface.image(), now);
     }
 
     // A new snapshot starts from the present picture, in the buffer of the last one; copies

@@ -2,11 +2,13 @@
 #include "EditingShell.h"
 #include "FakePlatform.h"
 #include "MenuItems.h"
+#include "RecordingFeedback.h"
 #include "ShellFixture.h"
 
 #include "document/AppState.h"
 #include "document/PaintCanvas.h"
 #include "document/frmPaint.h"
+#include "raster/PixelMemory.h"
 #include "shell/ActiveDocument.h"
 #include "shell/ClipboardCommands.h"
 #include "shell/EditCommands.h"
@@ -40,7 +42,8 @@ QImage pastePicture(int width, int height)
 Surface surfaceOf(const QImage& image)
 {
     Surface s;
-    s.setImage(image);
+    if (!s.setImage(image))
+        qFatal("no memory for a test picture");
     return s;
 }
 
@@ -311,27 +314,79 @@ private slots:
         QVERIFY(!before.Dirty);
     }
 
+    // A picture copied and pasted as a new image shares its pixels with the clipboard until
+    // it is first drawn on. With no memory left for a copy of them the first stroke is refused
+    // with a message and the picture stays as it is; with the memory it is drawn, and the
+    // clipboard keeps the picture that was copied.
+    void strokeOnAPasteSpecialWithoutMemoryForACopy()
+    {
+        Shell shell;
+        RecordingFeedback feedback;
+        feedback.asked = &shell.fake.prompts;
+        shell.files->setDocumentHooks({nullptr, &feedback});
+        shell.selection->SelectAll();
+        shell.clipboard->Copy();
+        shell.clipboard->PasteSpecial();
+        frmPaint* pasted = ActiveDocument(*shell.area);
+        QVERIFY(pasted && pasted != shell.paint);
+        Document& doc = pasted->document();
+        shell.state.CurrentTool = ToolPen;
+        const QPoint border(1, 1);
+        const auto stroke = [&] {
+            QTest::mousePress(pasted->PaintArea, Qt::LeftButton, {}, QPoint(5, 5) + border);
+            QTest::mouseMove(pasted->PaintArea, QPoint(20, 5) + border);
+            QTest::mouseRelease(pasted->PaintArea, Qt::LeftButton, {}, QPoint(20, 5) + border);
+        };
+
+        {
+            const ScarcePixelMemory scarce(60 * 40 * 4 - 1);
+            stroke();
+        }
+        QCOMPARE(shell.fake.prompts.calls.size(), 1);
+        QCOMPARE(shell.fake.prompts.calls[0].title, QStringLiteral("Tarnwick"));
+        QCOMPARE(shell.fake.prompts.calls[0].text, QStringLiteral("There is not enough memory to change the picture."));
+        QCOMPARE(doc.Buffer.size(), QSize(60, 40));
+        QCOMPARE(doc.Buffer.image(), shell.opened);
+        QVERIFY(!doc.hasUndoSnapshot());
+
+        stroke();
+        QCOMPARE(shell.fake.prompts.calls.size(), 1);
+        QVERIFY(doc.Buffer.image() != shell.opened);
+        QCOMPARE(shell.fake.clipboard.content, shell.opened);
+        shell.edit->Undo();
+        QCOMPARE(doc.Buffer.image(), shell.opened);
+    }
+
     // With no bitmap on the clipboard the pastes do nothing; a bitmap larger than a picture
-    // may be is refused with a message.
+    // may be, one that cannot be read and one the memory to read cannot be had for are
+    // refused with a message.
     void pastesWithoutAUsableBitmap_data()
     {
         QTest::addColumn<bool>("special");
         QTest::addColumn<QSize>("bitmap"); // empty: nothing on the clipboard
+        QTest::addColumn<int>("failing"); // what reading the bitmap gives when it is not read
         QTest::addColumn<QString>("message");
 
         const QString tooWide = QStringLiteral(
             "The picture on the clipboard is too large: 32001 x 1 pixels. "
             "Pictures may have at most 32000 pixels on a side and 256 million pixels in all.");
-        QTest::newRow("paste, empty clipboard") << false << QSize() << QString();
-        QTest::newRow("paste special, empty clipboard") << true << QSize() << QString();
-        QTest::newRow("paste, too wide") << false << QSize(32001, 1) << tooWide;
-        QTest::newRow("paste special, too wide") << true << QSize(32001, 1) << tooWide;
+        const QString noMemory = QStringLiteral("There is not enough memory to paste this picture.");
+        const QString unreadable = QStringLiteral("The picture on the clipboard cannot be read.");
+        const int read = ClipboardBitmap::Read;
+        QTest::newRow("paste, empty clipboard") << false << QSize() << read << QString();
+        QTest::newRow("paste special, empty clipboard") << true << QSize() << read << QString();
+        QTest::newRow("paste, too wide") << false << QSize(32001, 1) << read << tooWide;
+        QTest::newRow("paste special, too wide") << true << QSize(32001, 1) << read << tooWide;
+        QTest::newRow("paste, no memory to read") << false << QSize(8, 8) << int(ClipboardBitmap::NoMemory) << noMemory;
+        QTest::newRow("paste special, no memory to read") << true << QSize(8, 8) << int(ClipboardBitmap::NoMemory) << noMemory;
+        QTest::newRow("paste, unreadable") << false << QSize(8, 8) << int(ClipboardBitmap::Unreadable) << unreadable;
     }
 
     void pastesWithoutAUsableBitmap()
     {
         QFETCH(bool, special);
         QFETCH(QSize, bitmap);
+        QFETCH(int, failing);
         QFETCH(QString, message);
 
         Shell shell;
@@ -339,6 +394,7 @@ private slots:
         const QImage image = doc.Buffer.image().copy();
         if (!bitmap.isEmpty())
             shell.fake.clipboard.content = Surface(bitmap.width(), bitmap.height()).image();
+        shell.fake.clipboard.failing = static_cast<ClipboardBitmap::Outcome>(failing);
 
         special ? shell.clipboard->PasteSpecial() : shell.clipboard->Paste();
 

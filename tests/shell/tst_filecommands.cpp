@@ -652,7 +652,7 @@ private slots:
     void commandsWithoutADocumentDoNothing()
     {
         Shell shell;
-        EditCommands edit(*shell.area);
+        EditCommands edit(*shell.area, shell.fake.prompts);
         shell.files->Save();
         shell.files->SaveAs();
         shell.files->Close();
@@ -665,7 +665,7 @@ private slots:
     void undoActsOnTheCurrentDocument()
     {
         Shell shell;
-        EditCommands edit(*shell.area);
+        EditCommands edit(*shell.area, shell.fake.prompts);
         frmPaint* paint = shell.document(patternImage(8, 8));
         Document& doc = paint->document();
         const QImage before = doc.Buffer.image();

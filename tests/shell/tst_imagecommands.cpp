@@ -47,8 +47,8 @@ QImage stamped(QImage image, const QImage& patch, QPoint at)
 
 // A document area with the file, edit and image commands, and one open document.
 struct Shell : DocumentArea {
-    std::unique_ptr<EditCommands> edit = std::make_unique<EditCommands>(*area);
-    std::unique_ptr<ImageCommands> image = std::make_unique<ImageCommands>(*area);
+    std::unique_ptr<EditCommands> edit = std::make_unique<EditCommands>(*area, fake.prompts);
+    std::unique_ptr<ImageCommands> image = std::make_unique<ImageCommands>(*area, fake.prompts);
     frmPaint* paint = nullptr;
 
     explicit Shell(QSize size) : paint(openCoded(size)) {}

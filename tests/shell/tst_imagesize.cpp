@@ -25,7 +25,7 @@ namespace {
 // A document area with one open document and the Image Attributes command.
 struct Shell : DocumentArea {
     std::unique_ptr<ImageSizeCommand> command = std::make_unique<ImageSizeCommand>(*area, fake.prompts);
-    EditCommands undo{*area};
+    EditCommands undo{*area, fake.prompts};
     frmPaint* paint = nullptr;
 
     explicit Shell(QSize size) : paint(openCoded(size)) {}

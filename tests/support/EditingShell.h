@@ -42,10 +42,10 @@ struct EditingShell {
         main.show();
         state.SelColor[1] = background;
         files = std::make_unique<FileCommands>(*area, state, fake.platform());
-        edit = std::make_unique<EditCommands>(*area);
+        edit = std::make_unique<EditCommands>(*area, fake.prompts);
         clipboard = std::make_unique<ClipboardCommands>(*area, state, fake.platform(), *files, clipBoardTemp,
                                                         *focusTarget);
-        selection = std::make_unique<SelectionCommands>(*area, state);
+        selection = std::make_unique<SelectionCommands>(*area, state, fake.prompts);
         if (!image.isEmpty())
             paint = files->createDocument(QStringLiteral("Coded"), codedImage(image.width(), image.height()),
                                           QString());

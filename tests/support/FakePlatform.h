@@ -69,6 +69,8 @@ private:
 class FakeClipboard : public Clipboard {
 public:
     QImage content; // a test standing for another program sets it and emits changed()
+    // What reading the content gives when it is not read: it cannot be, or there is no memory.
+    ClipboardBitmap::Outcome failing = ClipboardBitmap::Read;
 
     void clear() override
     {
@@ -80,7 +82,12 @@ public:
         content = image;
         emit changed();
     }
-    QImage bitmap() const override { return content; }
+    ClipboardBitmap bitmap() const override
+    {
+        if (failing != ClipboardBitmap::Read)
+            return {failing, QImage()};
+        return {content.isNull() ? ClipboardBitmap::None : ClipboardBitmap::Read, content};
+    }
     bool hasBitmap() const override { return !content.isNull(); }
 };
 

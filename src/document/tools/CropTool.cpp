@@ -1,5 +1,6 @@
 #include "document/AppState.h"
 #include "document/Document.h"
+#include "document/PictureChange.h"
 #include "document/ToolEngine.h"
 #include "document/ToolFeedback.h"
 #include "document/tools/RubberBand.h"
@@ -26,20 +27,21 @@ bool confirmed(const ToolCall& call)
 
 // The image becomes the block under `crop`, passing through the selection surface, which
 // keeps it with its place in the image before the crop. Undo brings the whole image back.
-void cropTo(Document& doc, const QRect& crop)
+// False when the memory for the block cannot be had; nothing changes then.
+bool cropTo(Document& doc, const QRect& crop)
 {
-    PlacedSurface& scratch = doc.BufferSelected;
-    if (!scratch.resize(crop.width(), crop.height()))
-        return;
+    Surface block(crop.width(), crop.height());
+    if (block.size() != crop.size())
+        return false;
+    Surface::BitBlt(block, 0, 0, crop.width(), crop.height(), doc.Buffer, crop.left(), crop.top());
     doc.TakeUndoSnapshot();
+    PlacedSurface& scratch = doc.BufferSelected;
+    scratch.takePixels(block);
     scratch.Left = crop.left();
     scratch.Top = crop.top();
-    Surface::BitBlt(scratch, 0, 0, crop.width(), crop.height(), doc.Buffer, crop.left(), crop.top());
-
-    if (!doc.Buffer.resize(crop.width(), crop.height()))
-        return;
-    Surface::BitBlt(doc.Buffer, 0, 0, crop.width(), crop.height(), scratch, 0, 0);
+    doc.Buffer.takePixels(block);
     doc.Dirty = true;
+    return true;
 }
 
 } // namespace
@@ -62,7 +64,12 @@ void CropTool(const ToolCall& call)
         dropCropArea(doc);
         return;
     }
-    cropTo(doc, crop);
+    if (!cropTo(doc, crop)) {
+        if (Prompts* prompts = call.feedback.prompts())
+            prompts->showError(QStringLiteral("Crop"), notEnoughMemoryTo(QStringLiteral("crop the picture")));
+        dropCropArea(doc);
+        return;
+    }
     doc.RenderView();
     doc.CropArea.Visible = false;
     doc.RealignZoom(0.0, 0.0);

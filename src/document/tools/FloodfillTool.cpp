@@ -1,12 +1,16 @@
 #include "document/AppState.h"
 #include "document/Document.h"
+#include "document/PictureChange.h"
 #include "document/ToolEngine.h"
+#include "document/ToolFeedback.h"
 #include "document/tools/ToolCases.h"
+#include "platform/Prompts.h"
 #include "raster/Rounding.h"
 
 // Fills the area of one colour under the pointer with the foreground colour: inside the
 // floating selection while one is shown (a point outside it fills nothing), else in the
-// image. Always solid, whatever fill style the shape tools left on the surfaces.
+// image. Always solid, whatever fill style the shape tools left on the surfaces. A fill that
+// cannot get the memory for its work changes nothing, says so, and ends the drag.
 void FloodfillTool(const ToolCall& call)
 {
     Document& doc = call.doc;
@@ -15,6 +19,11 @@ void FloodfillTool(const ToolCall& call)
     doc.BufferSelected.FillColor = colour;
 
     const DrawingTarget target = drawingTarget(call);
-    target.surface.FloodFill(toInt32(target.x), toInt32(target.y), colour);
+    if (!target.surface.FloodFill(toInt32(target.x), toInt32(target.y), colour)) {
+        doc.DragRefused = true;
+        if (Prompts* prompts = call.feedback.prompts())
+            prompts->showError(ToolMessageTitle, notEnoughMemoryTo(QStringLiteral("fill this area")));
+        return;
+    }
     doc.RenderView();
 }

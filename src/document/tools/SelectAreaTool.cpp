@@ -1,8 +1,11 @@
 #include "document/AppState.h"
 #include "document/Document.h"
+#include "document/PictureChange.h"
 #include "document/ToolEngine.h"
+#include "document/ToolFeedback.h"
 #include "document/tools/RubberBand.h"
 #include "document/tools/ToolCases.h"
+#include "platform/Prompts.h"
 
 namespace {
 
@@ -15,13 +18,18 @@ void deselect(Document& doc)
 // The marquee's rectangle becomes the floating selection: its pixels are copied out of the
 // image, what lies under it becomes the background colour, and the marquee settles on the
 // lifted pixels. The image is not touched: the hole shows once the selection moves away.
-void lift(Document& doc, ColorValue background, double zoom)
+// Without the memory for the lifted pixels the marquee goes, and the user is told.
+void lift(const ToolCall& call)
 {
-    const QRect place = markedPixels(doc.SelectArea, doc, zoom);
+    Document& doc = call.doc;
+    const QRect place = markedPixels(doc.SelectArea, doc, call.Zoom);
     Surface pixels(place.width(), place.height());
-    Surface under(place.width(), place.height(), background);
+    Surface under(place.width(), place.height(), call.state.SelColor[1]);
     if (place.isEmpty() || pixels.size() != place.size() || under.size() != place.size()) {
         deselect(doc);
+        if (!place.isEmpty() && call.feedback.prompts())
+            call.feedback.prompts()->showError(ToolMessageTitle,
+                                               notEnoughMemoryTo(QStringLiteral("select this part of the picture")));
         return;
     }
     Surface::BitBlt(pixels, 0, 0, place.width(), place.height(), doc.Buffer, place.left(), place.top());
@@ -47,7 +55,7 @@ void SelectAreaTool(const ToolCall& call)
         deselect(doc);
         return;
     case MarqueeStep::Dragged:
-        lift(doc, call.state.SelColor[1], call.Zoom);
+        lift(call);
         return;
     }
 }
