@@ -64,6 +64,7 @@ BitmapLayout bitmapLayout(QByteArrayView head)
         layout.colours = coloursUsed != 0 ? coloursUsed : qint64(1) << bitsPerPixel;
     const qint64 tableBytes = layout.colours * (headerSize == CoreHeaderSize ? 3 : 4);
     layout.pixelOffset = qint32(readLE(head, 10, 4));
+    layout.fileBytes = readLE(head, 2, 4);
     layout.tableStart = headerEnd + masksBytes;
     layout.tableEnd = layout.tableStart + tableBytes;
     layout.pixelStart = std::max(layout.pixelOffset, layout.tableEnd);

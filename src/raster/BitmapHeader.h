@@ -21,6 +21,7 @@ struct BitmapLayout {
     qint64 colours = 0;     // entries of the colour table
     int runBits = 0;        // 8 or 4 when the reader decodes runs, else 0
     qint64 runBytes = 0;    // how many bytes of runs the header counts (0: it does not say)
+    qint64 fileBytes = 0;   // how many bytes the file header says the file has (0: it does not say)
     qint64 minimumFileSize = 0; // the least size that holds every row of uncompressed pixels
 
     // The sizes a 12-byte header gives, unsigned as the format has them; the reader takes

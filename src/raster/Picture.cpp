@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <new>
 #include <optional>
 
@@ -104,10 +105,10 @@ QString whyBitmapCannotBeRead(QIODevice& file, const BitmapLayout& layout)
         return tooLargeText(layout.width, layout.height);
     if (file.size() < layout.minimumFileSize)
         return bitmapCutShortText(layout, QStringLiteral("The picture is cut short: the file ends before its last row."));
-    // Runs cut at the end of a row and closed with an end mark are whole runs; only the count
-    // of their bytes in the header tells.
+    // Runs cut where a command ends and closed with an end mark are whole runs; only the sizes
+    // the headers give, of the runs or of the file, tell.
     if (layout.runBits != 0
-        && (file.size() < layout.pixelStart + layout.runBytes
+        && (file.size() < std::max(layout.pixelStart + layout.runBytes, layout.fileBytes)
             || runLengthEndsEarly(file, layout.pixelStart, layout.width, layout.height, layout.runBits == 4)))
         return bitmapCutShortText(layout, EndsEarlyText);
     return QString();

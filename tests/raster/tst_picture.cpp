@@ -608,17 +608,21 @@ private slots:
     }
 
     // Runs cut where a command ends and closed again with the end mark are whole runs of a
-    // smaller picture; the header's count of the runs' bytes, which is the whole picture's,
-    // tells that the file is cut short.
+    // smaller picture; the sizes the headers give, of the runs or of the file, which are the
+    // whole picture's, tell that the file is cut short.
     void runLengthBitmapsCutAndClosedAreRefused_data()
     {
         QTest::addColumn<int>("bits");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QByteArray>("runs");
         QTest::addColumn<int>("kept"); // bytes of runs before the cut
-        QTest::newRow("8-bit, after the bottom row") << 8 << QSize(4, 3) << Runs8 << 4;
-        QTest::newRow("8-bit, before the top row") << 8 << QSize(4, 3) << Runs8 << 12;
-        QTest::newRow("4-bit, after the bottom row") << 4 << QSize(5, 2) << Runs4 << 4;
+        QTest::addColumn<bool>("runsCounted"); // the info header counts the runs' bytes
+        for (const bool counted : {true, false}) {
+            const QString by = counted ? QStringLiteral(", the runs counted") : QStringLiteral(", the file's size alone");
+            QTest::newRow(qPrintable("8-bit, after the bottom row" + by)) << 8 << QSize(4, 3) << Runs8 << 4 << counted;
+            QTest::newRow(qPrintable("8-bit, before the top row" + by)) << 8 << QSize(4, 3) << Runs8 << 12 << counted;
+            QTest::newRow(qPrintable("4-bit, after the bottom row" + by)) << 4 << QSize(5, 2) << Runs4 << 4 << counted;
+        }
     }
     void runLengthBitmapsCutAndClosedAreRefused()
     {
@@ -626,7 +630,11 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QByteArray, runs);
         QFETCH(int, kept);
-        const QByteArray whole = runLengthBitmap(bits, size.width(), size.height(), runs);
+        QFETCH(bool, runsCounted);
+        QByteArray whole = runLengthBitmap(bits, size.width(), size.height(), runs);
+        if (!runsCounted)
+            setLE32(whole, 34, 0);
+        QVERIFY(loadPicture(write(QStringLiteral("whole runs.bmp"), whole)).ok());
         const qsizetype pixels = whole.size() - QByteArray::fromHex(runs).size();
         const QByteArray cut = whole.left(pixels + kept) + QByteArray::fromHex("0001");
         const LoadedPicture loaded = loadPicture(write(QStringLiteral("closed runs.bmp"), cut));
