@@ -42,6 +42,7 @@ QString tooLargeText(qint64 width, qint64 height)
         .arg(MaxPicturePixels / 1'000'000);
 }
 
+const QString NotAPictureText = QStringLiteral("The file is not a picture that can be read.");
 const QString NoMemoryText = QStringLiteral("There is not enough memory to open the picture.");
 const QString EndsEarlyText = QStringLiteral("The picture is cut short: the file ends before the picture does.");
 
@@ -114,17 +115,24 @@ QString whyBitmapCannotBeRead(QIODevice& file, const BitmapLayout& layout)
     return QString();
 }
 
+// Why the file cannot be decoded to the picture it holds, told before the reader starts:
+// what the reader would decode with pixels that are not the file's. Empty when there is no
+// such reason.
+QString refusalBeforeDecoding(QIODevice& file, const QByteArray& format, const BitmapLayout& layout)
+{
+    if (layout.found)
+        return whyBitmapCannotBeRead(file, layout);
+    if (format == "jpeg" && jpegEndsEarly(file))
+        return EndsEarlyText;
+    return QString();
+}
+
 // Decodes the picture with Qt's reader for `format`, from the file itself.
 LoadedPicture readWithQt(QIODevice& file, const QByteArray& format, const QByteArray& head)
 {
-    const bool bitmap = format == "bmp";
-    const BitmapLayout layout = bitmap ? bitmapLayout(head) : BitmapLayout();
-    if (bitmap && layout.found) {
-        if (const QString refusal = whyBitmapCannotBeRead(file, layout); !refusal.isEmpty())
-            return failure(refusal);
-    }
-    if (format == "jpeg" && jpegEndsEarly(file))
-        return failure(EndsEarlyText);
+    const BitmapLayout layout = format == "bmp" ? bitmapLayout(head) : BitmapLayout();
+    if (const QString refusal = refusalBeforeDecoding(file, format, layout); !refusal.isEmpty())
+        return failure(refusal);
 
     const std::optional<PngColourKey> colourKey = format == "png" ? sixteenBitRgbColourKey(file) : std::nullopt;
     std::optional<DeviceWithout> withoutColourKey;
@@ -138,9 +146,9 @@ LoadedPicture readWithQt(QIODevice& file, const QByteArray& format, const QByteA
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     if (!reader.canRead())
-        return failure(QStringLiteral("The file is not a picture that can be read."));
+        return failure(NotAPictureText);
     // The bitmap reader gives a top-down bitmap's height as a negative number.
-    const QSize size = bitmap && layout.found ? QSize(int(layout.width), int(layout.height)) : reader.size();
+    const QSize size = layout.found ? QSize(int(layout.width), int(layout.height)) : reader.size();
     if (size.isValid() && pictureTooLarge(size.width(), size.height()))
         return failure(tooLargeText(size.width(), size.height()));
 
@@ -181,7 +189,7 @@ LoadedPicture readPicture(const QString& path)
     // An X bitmap is C source text whose reader takes a file cut anywhere in its data for a
     // whole one, so it is not read at all.
     if (format.isEmpty() || format == "xbm")
-        picture = failure(QStringLiteral("The file is not a picture that can be read."));
+        picture = failure(NotAPictureText);
     else if (format == "gif")
         picture = readGifPicture(file);
     else

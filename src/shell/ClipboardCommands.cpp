@@ -17,11 +17,6 @@
 
 namespace {
 
-bool tooLarge(qint64 width, qint64 height)
-{
-    return width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels;
-}
-
 QString tooLargeText(qint64 width, qint64 height)
 {
     return QStringLiteral("The picture on the clipboard is too large: %1 x %2 pixels. "
@@ -77,7 +72,7 @@ bool ClipboardCommands::loadClipboard(const QString& title)
     if (read.outcome != ClipboardBitmap::Read)
         return false;
     ClipBoardTemp = read.image;
-    if (tooLarge(ClipBoardTemp.width(), ClipBoardTemp.height())) {
+    if (pictureTooLarge(ClipBoardTemp.width(), ClipBoardTemp.height())) {
         platform_.prompts->showError(title, tooLargeText(ClipBoardTemp.width(), ClipBoardTemp.height()));
         ClipBoardTemp = QImage();
         return false;
