@@ -11,6 +11,7 @@
 #include "options/frmFonts.h"
 #include "options/frmSelector.h"
 #include "platform/QtPlatform.h"
+#include "raster/DrawingThreads.h"
 #include "raster/Rounding.h"
 #include "shell/Filters.h"
 #include "shell/frmMain.h"
@@ -144,6 +145,7 @@ void RunStartup(frmSplash& splash, frmMain& mainWindow)
 
 int Main()
 {
+    keepDrawingThreads();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(interfaceFont());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tools/icon-1.png")));
