@@ -3,6 +3,8 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -12,7 +14,7 @@ constexpr int StartWaitMs = 1000;
 
 } // namespace
 
-void keepDrawingThreads()
+bool keepDrawingThreads()
 {
     QThreadPool& pool = *QThreadPool::globalInstance();
     pool.setExpiryTimeout(-1);
@@ -29,6 +31,13 @@ void keepDrawingThreads()
             gate->started.release();
             gate->go.acquire();
         });
-    gate->started.tryAcquire(threads, StartWaitMs);
+    const bool allStarted = gate->started.tryAcquire(threads, StartWaitMs);
     gate->go.release(threads);
+    return allStarted;
+}
+
+void endWithoutWaitingForDrawingThreads(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

@@ -145,7 +145,7 @@ void RunStartup(frmSplash& splash, frmMain& mainWindow)
 
 int Main()
 {
-    keepDrawingThreads();
+    const bool allDrawingThreads = keepDrawingThreads();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(interfaceFont());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tools/icon-1.png")));
@@ -154,5 +154,8 @@ int Main()
     frmMain mainWindow(state, qtPlatform.platform());
     QObject::connect(&mainWindow, &frmMain::programEnded, qApp, [] { QCoreApplication::exit(0); });
     RunStartup(*new frmSplash, mainWindow);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (!allDrawingThreads)
+        endWithoutWaitingForDrawingThreads(code);
+    return code;
 }
