@@ -82,7 +82,10 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
         doc_.MouseIsDown = false;
         return;
     }
-    doc_.TakeUndoSnapshot();
+    if (ToolMayBeRefusedHalfway(state_.CurrentTool))
+        doc_.UndoSnapshotDue = true;
+    else
+        doc_.TakeUndoSnapshot();
     doc_.MouseIsDown = true;
     dragPoint_ = position;
 
@@ -96,6 +99,14 @@ void CanvasMouse::MouseDown(Qt::MouseButton button, QPointF position)
     doc_.PressPixel = QPoint(at.x, at.y);
 
     engine_(doc_, state_, at.x, at.y, doc_.GetZoomFactor(), doc_.MouseIsDown);
+    if (doc_.DragRefused) {
+        // The tool put back what it wrote: the press changed nothing, and its release marks nothing.
+        doc_.UndoSnapshotDue = false;
+        doc_.MouseIsDown = false;
+        changing_ = false;
+    } else if (doc_.UndoSnapshotDue) {
+        doc_.TakeUndoSnapshot();
+    }
 }
 
 void CanvasMouse::MouseMove(QPointF position)

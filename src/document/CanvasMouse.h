@@ -12,7 +12,8 @@ struct AppState;
 class Document;
 
 // The mouse on a document's canvas: presses, moves and releases become tool engine calls in
-// image pixels with the held flag; a left press takes the undo snapshot and keeps the press
+// image pixels with the held flag; a left press takes the undo snapshot (a tool that may be
+// refused halfway takes it itself, once its change is sure to be made) and keeps the press
 // point; a press of a tool that writes pixels first readies the document for the change
 // (beginPictureChange), is refused when the memory cannot be had, and its release says when
 // the change cannot be undone; after a refused press, or a tool that refused its change

@@ -96,6 +96,7 @@ void Document::TakeUndoSnapshot()
     undoPlace_ = selectionPlace();
     hasSnapshot_ = true;
     undoLossTold_ = false;
+    UndoSnapshotDue = false;
 }
 
 bool Document::undoLost() const

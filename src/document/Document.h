@@ -110,6 +110,11 @@ public:
     // The change of the drag in progress was refused (for want of memory), at the press or by
     // its tool halfway: the drag's moves and release call the tool no more.
     bool DragRefused = false;
+    // The press in progress leaves its undo snapshot to its tool, which may be refused halfway
+    // (the flood fill): the tool takes it once its change is sure to be made, so a press
+    // refused then leaves the snapshot before as it was. A press whose tool took none takes it
+    // when the tool is done.
+    bool UndoSnapshotDue = false;
     // The press point in image pixels, rounded.
     int StartX = 0;
     int StartY = 0;

@@ -65,6 +65,11 @@ Surface* ToolWrites(Document& doc, int tool)
     }
 }
 
+bool ToolMayBeRefusedHalfway(int tool)
+{
+    return tool == ToolFloodfill;
+}
+
 DrawingTarget drawingTarget(const ToolCall& call)
 {
     Document& doc = call.doc;

@@ -34,6 +34,11 @@ void ApplyTool(Document& doc, AppState& state, int x, int y, double zoom, bool b
 // select and crop tools put new pictures in, the others only look, mark or zoom.
 Surface* ToolWrites(Document& doc, int tool);
 
+// Whether the tool can refuse its change halfway, having written pixels it then puts back (the
+// flood fill, whose working list may find no memory): its press leaves the undo snapshot to
+// the tool (Document::UndoSnapshotDue).
+bool ToolMayBeRefusedHalfway(int tool);
+
 // Where a painting tool draws: into the floating selection while one is shown, at the call's
 // point relative to it, else into the image at the call's point.
 struct DrawingTarget {

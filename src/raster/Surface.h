@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class SurfaceSnapshot;
 
@@ -129,7 +130,10 @@ public:
     // Fills the 4-connected area that has exactly the colour of the start pixel.
     // Returns at once when the start is outside or already has the colour. False when the
     // memory for the spans still to search cannot be had: the picture is then as it was.
-    bool FloodFill(int x, int y, ColorValue color);
+    // `beforeKept`, when given, is called once the fill is sure to be done and before any row
+    // it wrote goes to the watching snapshot: a snapshot taken there holds the picture as it
+    // was before the fill, and a refused fill leaves the one watching before as it was.
+    bool FloodFill(int x, int y, ColorValue color, const std::function<void()>& beforeKept = {});
 
     // Prints one line at the current position rounded half to even to a pixel (top of the text
     // at CurrentY, transparent background) in ForeColor and Font; then CurrentY moves down by

@@ -1,12 +1,14 @@
 #include "PixelPattern.h"
 #include "raster/PixelMemory.h"
 #include "raster/Surface.h"
+#include "raster/SurfaceSnapshot.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <climits>
 #include <deque>
+#include <functional>
 
 using namespace PixelPattern;
 
@@ -315,27 +317,84 @@ private slots:
         QCOMPARE(patternOf(s), (QStringList{"...", "...", "..."}));
     }
 
-    // The spans a fill has yet to search grow with the picture's pattern. When the memory for
-    // them cannot be had the fill is refused, and the picture is as it was, also in the rows
-    // the fill had reached; with the memory it fills.
+    // The spans a fill has yet to search, and the runs it wrote, grow with the picture's
+    // pattern. When the memory for them cannot be had the fill is refused, and the picture is
+    // as it was, also in the rows the fill had reached, whether the runs were still listed
+    // (little memory) or already marked in the picture (a little more); a snapshot watching
+    // keeps what it held, and a fill that would have had a new one taken calls for none; with
+    // the memory it fills.
+    void floodFillWithoutMemoryForItsSpans_data()
+    {
+        QTest::addColumn<qint64>("largestRequest");
+        QTest::addColumn<bool>("snapshotWhenSure");
+        for (const bool when : {false, true}) {
+            const char* hook = when ? ", snapshot when sure" : "";
+            QTest::addRow("runs listed%s", hook) << qint64(4 * 1024) << when;
+            QTest::addRow("runs marked%s", hook) << qint64(16 * 1024) << when;
+        }
+    }
     void floodFillWithoutMemoryForItsSpans()
     {
+        QFETCH(qint64, largestRequest);
+        QFETCH(bool, snapshotWhenSure);
         // A comb: a top row, and teeth a pixel wide two pixels apart, each a span to come back to.
         Surface s = blank(4096, 8);
         for (int x = 1; x < s.width(); x += 2)
             s.fillRect(QRect(x, 1, 1, 7), Black);
+        SurfaceSnapshot snapshot(s);
+        snapshot.take();
+        const QImage earlier = s.image().copy();
+        s.SetPixelV(0, 7, Blue); // a change since the snapshot, in a row the fill reaches
         const QImage before = s.image().copy();
+        int calls = 0;
         {
-            const ScarcePixelMemory scarce(16 * 1024);
-            QVERIFY(!s.FloodFill(0, 0, Red));
+            const ScarcePixelMemory scarce(largestRequest);
+            QVERIFY(!s.FloodFill(0, 0, Red, snapshotWhenSure ? [&] { ++calls; } : std::function<void()>()));
         }
+        QCOMPARE(calls, 0);
         QCOMPARE(s.image(), before);
         QVERIFY(s.image().constScanLine(0)[3] == 0xFF && s.image().constScanLine(7)[3] == 0xFF);
+        QCOMPARE(snapshot.picture(), earlier);
 
         QVERIFY(s.FloodFill(0, 0, Red));
         QCOMPARE(s.GetPixel(4094, 7), Red);
         QCOMPARE(s.GetPixel(4095, 7), Black);
         QCOMPARE(s.image().pixel(4094, 7), qRgb(255, 0, 0));
+    }
+
+    // A fill that calls back once it is sure to be done, before its rows go to the watching
+    // snapshot: a snapshot taken there holds the picture as it was before the fill, whether
+    // the fill listed the runs it wrote or marked them (a comb has more runs than are listed).
+    void floodFillCallsBackBeforeItsRowsAreKept_data()
+    {
+        QTest::addColumn<int>("teeth");
+        QTest::newRow("few runs") << 3;
+        QTest::newRow("many runs") << 200;
+    }
+    void floodFillCallsBackBeforeItsRowsAreKept()
+    {
+        QFETCH(int, teeth);
+        Surface s = blank(2 * teeth + 1, 60);
+        for (int x = 1; x < s.width(); x += 2)
+            s.fillRect(QRect(x, 1, 1, 59), Black);
+        s.SetPixelV(2, 40, Blue);
+        SurfaceSnapshot snapshot(s);
+        snapshot.take();
+        s.SetPixelV(4, 30, Green); // a change since the snapshot, in a row the fill reaches
+        const QImage before = s.image().copy();
+        Surface expected = s;
+        referenceFill(expected, 0, 0, Red);
+
+        int calls = 0;
+        QVERIFY(s.FloodFill(0, 0, Red, [&] {
+            ++calls;
+            snapshot.take();
+        }));
+        QCOMPARE(calls, 1);
+        QCOMPARE(s.image(), expected.image());
+        QCOMPARE(snapshot.picture(), before);
+        QVERIFY(snapshot.exchange());
+        QCOMPARE(s.image(), before);
     }
 
     void floodFillMatchesAPlainFillOnRandomPictures_data()
@@ -347,6 +406,7 @@ private slots:
         QTest::newRow("dense, two colours") << 64 << 40 << 2;
         QTest::newRow("one row") << 90 << 1 << 2;
         QTest::newRow("one column") << 1 << 70 << 2;
+        QTest::newRow("more runs than are listed") << 256 << 256 << 4;
     }
     void floodFillMatchesAPlainFillOnRandomPictures()
     {

@@ -261,7 +261,9 @@ private slots:
 
     // The spans a fill has yet to search grow with the picture's pattern: without the memory
     // for them the fill is refused with a message, once for the whole drag, and the picture
-    // stays as it was.
+    // stays as it was. The refused press took no undo snapshot and changed nothing: the
+    // picture, saved since its last change, is not marked changed, and Undo still undoes that
+    // change.
     void fillWithoutMemoryForItsSpans()
     {
         Shell shell;
@@ -269,21 +271,36 @@ private slots:
         Surface comb(4096, 8, 0xFFFFFF);
         for (int x = 1; x < comb.width(); x += 2)
             comb.fillRect(QRect(x, 1, 1, 7), 0x000000);
-        shell.main.files().createDocument(QStringLiteral("Comb"), comb, QString());
+        shell.main.files().createDocument(QStringLiteral("Comb"), comb, shell.fake.folder() + QStringLiteral("/comb.bmp"));
         Document& doc = shell.doc();
-        shell.drag(ToolPen, QPoint(1, 5), QPoint(1, 5)); // black on black: the undo copy's memory is had
-        const QImage before = doc.Buffer.image().copy();
+        const QImage beforeTheLine = doc.Buffer.image().copy();
+        shell.started.state.SelColor[0] = 0x0000FF;
+        shell.drag(ToolPen, QPoint(1, 5), QPoint(1, 6)); // on a tooth
+        shell.main.files().Save();
+        QVERIFY(!doc.Dirty);
+        const QImage saved = doc.Buffer.image().copy();
+        QVERIFY(saved != beforeTheLine);
         {
             const ScarcePixelMemory scarce(16 * 1024);
+            shell.started.state.SelColor[0] = 0x00FF00;
             shell.drag(ToolFloodfill, QPoint(0, 0), QPoint(2, 4));
         }
         QCOMPARE(shell.prompts(), QStringList{QStringLiteral("error Tarnwick: There is not enough memory to fill this area.")});
-        QCOMPARE(doc.Buffer.image(), before);
+        QCOMPARE(doc.Buffer.image(), saved);
         QVERIFY(!doc.MouseIsDown);
+        QVERIFY(!doc.Dirty);
+
+        shell.main.edit().Undo();
+        QCOMPARE(doc.Buffer.image(), beforeTheLine);
+        shell.main.edit().Undo();
+        QCOMPARE(doc.Buffer.image(), saved);
 
         shell.drag(ToolFloodfill, QPoint(0, 0), QPoint(0, 0));
         QCOMPARE(shell.prompts().size(), 1);
-        QCOMPARE(doc.Buffer.GetPixel(4094, 7), 0x000000);
+        QCOMPARE(doc.Buffer.GetPixel(4094, 7), 0x00FF00);
+        QVERIFY(doc.Dirty);
+        shell.main.edit().Undo();
+        QCOMPARE(doc.Buffer.image(), saved);
     }
 
     // Undo writes back pixels that may have come to be shared since the change (a selection

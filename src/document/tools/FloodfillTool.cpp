@@ -7,10 +7,13 @@
 #include "platform/Prompts.h"
 #include "raster/Rounding.h"
 
+#include <functional>
+
 // Fills the area of one colour under the pointer with the foreground colour: inside the
 // floating selection while one is shown (a point outside it fills nothing), else in the
 // image. Always solid, whatever fill style the shape tools left on the surfaces. A fill that
-// cannot get the memory for its work changes nothing, says so, and ends the drag.
+// cannot get the memory for its work changes nothing, says so, and ends the drag; at the
+// press it takes the undo snapshot only once it is sure to be done.
 void FloodfillTool(const ToolCall& call)
 {
     Document& doc = call.doc;
@@ -19,7 +22,10 @@ void FloodfillTool(const ToolCall& call)
     doc.BufferSelected.FillColor = colour;
 
     const DrawingTarget target = drawingTarget(call);
-    if (!target.surface.FloodFill(toInt32(target.x), toInt32(target.y), colour)) {
+    std::function<void()> takeUndoSnapshot;
+    if (doc.UndoSnapshotDue)
+        takeUndoSnapshot = [&doc] { doc.TakeUndoSnapshot(); };
+    if (!target.surface.FloodFill(toInt32(target.x), toInt32(target.y), colour, takeUndoSnapshot)) {
         doc.DragRefused = true;
         if (Prompts* prompts = call.feedback.prompts())
             prompts->showError(ToolMessageTitle, notEnoughMemoryTo(QStringLiteral("fill this area")));
