@@ -1,3 +1,4 @@
+#include "raster/JpegReaderWatch.h"
 #include "raster/Picture.h"
 #include "raster/PictureFile.h"
 
@@ -6,10 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -384,6 +391,71 @@ void writeSparse(const QString& path, const QByteArray& head, qint64 size)
         qFatal("cannot make the sparse file %s", qPrintable(path));
 }
 
+const QString EndsEarlyText = QStringLiteral("The picture is cut short: the file ends before the picture does.");
+
+// The logging category of Qt's JPEG reader, through which it tells of data that end early.
+constexpr char JpegReaderCategory[] = "qt.gui.imageio.jpeg";
+
+// A message that reached the handler the tests install.
+struct HeardMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QMutex heardLock;
+QList<HeardMessage> heardMessages;
+QtMessageHandler handlerBeforeRecorder = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    {
+        const QMutexLocker lock(&heardLock);
+        heardMessages.append({type, QByteArray(context.category), text});
+    }
+    handlerBeforeRecorder(type, context, text);
+}
+
+// The handler of Qt's messages while it lives: it keeps each message that reaches it and
+// hands it on to the handler that was in place before, as a user's handler would.
+class MessageRecorder {
+public:
+    MessageRecorder()
+    {
+        const QMutexLocker lock(&heardLock);
+        heardMessages.clear();
+        handlerBeforeRecorder = qInstallMessageHandler(recordMessage);
+    }
+    ~MessageRecorder() { qInstallMessageHandler(handlerBeforeRecorder); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    // The texts of the warnings of `category` heard so far.
+    QStringList warningsOf(const char* category) const
+    {
+        const QMutexLocker lock(&heardLock);
+        QStringList texts;
+        for (const HeardMessage& message : std::as_const(heardMessages))
+            if (message.type == QtWarningMsg && message.category == category)
+                texts.append(message.text);
+        return texts;
+    }
+    QList<HeardMessage> all() const
+    {
+        const QMutexLocker lock(&heardLock);
+        return heardMessages;
+    }
+};
+
+// Logging rules set as a program would set them, taken back when it goes.
+class LoggingRules {
+public:
+    explicit LoggingRules(const QString& rules) { QLoggingCategory::setFilterRules(rules); }
+    ~LoggingRules() { QLoggingCategory::setFilterRules(QString()); }
+    LoggingRules(const LoggingRules&) = delete;
+    LoggingRules& operator=(const LoggingRules&) = delete;
+};
+
 } // namespace
 
 class PictureTest : public QObject {
@@ -698,6 +770,118 @@ private slots:
         const QRgb colour = scans.image.pixel(3, 5);
         QVERIFY2(qAbs(qRed(colour) - 102) <= 1 && qAbs(qGreen(colour) - 216) <= 1 && qBlue(colour) == 255,
                  qPrintable(QString::number(colour, 16)));
+    }
+
+    // Qt's JPEG reader tells of data that end early only in a warning of its logging category.
+    // Whatever the user's logging rules, that warning is heard and the picture refused; it
+    // reaches the user's handler only where the rules let it through, and once the picture is
+    // read the category is as the rules say.
+    void cutJpegsAreRefusedWhateverTheLoggingRules_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::newRow("the rules the program started with") << QString();
+        QTest::newRow("every Qt category off") << "qt.*=false";
+        QTest::newRow("every category off") << "*=false";
+        QTest::newRow("the reader's warnings off") << "qt.gui.imageio.jpeg.warning=false";
+        QTest::newRow("every Qt category off but the reader's warnings")
+            << "qt.*=false\nqt.gui.imageio.jpeg.warning=true";
+    }
+    void cutJpegsAreRefusedWhateverTheLoggingRules()
+    {
+        QFETCH(QString, rules);
+        const LoggingRules userRules(rules);
+        QLoggingCategory madeBefore(JpegReaderCategory);
+        const bool shown = madeBefore.isWarningEnabled(); // as Qt's rules answer for the reader's category
+        const QStringList cut = {
+            write(QStringLiteral("cut in the scan.jpg"), cutInLastScanWithEndMarker(encoded(patternImage(64, 48), "JPEG"))),
+            write(QStringLiteral("end for a restart.jpg"), restartJpegCutAfter(3)),
+        };
+        {
+            const MessageRecorder recorder;
+            for (const QString& path : cut) {
+                const LoadedPicture loaded = loadPicture(path);
+                QCOMPARE(loaded.error, EndsEarlyText);
+                QVERIFY(loaded.image.isNull());
+            }
+            QCOMPARE(recorder.warningsOf(JpegReaderCategory).size(), shown ? cut.size() : 0);
+        }
+        QCOMPARE(madeBefore.isWarningEnabled(), shown);
+        QCOMPARE(QLoggingCategory(JpegReaderCategory).isWarningEnabled(), shown);
+    }
+
+    // Rules given in the environment are kept alike: the program run with the reader's
+    // warnings silenced there refuses the cut pictures and prints none of the reader's texts.
+    void loggingRulesOfTheEnvironmentAreKeptToo()
+    {
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.*=false"));
+        run.setProcessEnvironment(environment);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("cutJpegsAreRefusedWhateverTheLoggingRules:the rules the program started with")});
+        QVERIFY(run.waitForFinished(120'000));
+        const QByteArray output = run.readAllStandardOutput() + run.readAllStandardError();
+        // Its own report tells, not its exit status: that also carries the leak check at the
+        // end of the run, whose tracer fails there at times under these rules (the leaks of
+        // the same case are checked in this run).
+        QVERIFY2(output.contains("PASS   : PictureTest::cutJpegsAreRefusedWhateverTheLoggingRules("), output.constData());
+        QVERIFY2(!output.contains("FAIL!"), output.constData());
+        QVERIFY2(!output.contains("JPEG data") && !output.contains("JPEG file"), output.constData());
+    }
+
+    // Pictures read on several threads at once are each heard, and once the last is read the
+    // rules are as they were.
+    void cutJpegsAreRefusedOnSeveralThreadsAtOnce()
+    {
+        const LoggingRules userRules(QStringLiteral("qt.*=false"));
+        QLoggingCategory madeBefore(JpegReaderCategory);
+        const QString cut =
+            write(QStringLiteral("cut on threads.jpg"), cutInLastScanWithEndMarker(encoded(patternImage(64, 48), "JPEG")));
+        const QString restart = write(QStringLiteral("restart on threads.jpg"), restartJpegCutAfter(3));
+        const QString whole = write(QStringLiteral("whole on threads.jpg"), encoded(patternImage(64, 48), "JPEG"));
+        std::atomic<int> misread {0};
+        {
+            const MessageRecorder recorder;
+            std::vector<std::thread> threads;
+            for (int t = 0; t < 4; ++t)
+                threads.emplace_back([&] {
+                    for (int i = 0; i < 6; ++i) {
+                        misread += loadPicture(cut).error != EndsEarlyText;
+                        misread += !loadPicture(whole).ok();
+                        misread += loadPicture(restart).error != EndsEarlyText;
+                    }
+                });
+            for (std::thread& thread : threads)
+                thread.join();
+            QCOMPARE(recorder.warningsOf(JpegReaderCategory), QStringList());
+        }
+        QCOMPARE(misread.load(), 0);
+        QVERIFY(!madeBefore.isWarningEnabled());
+    }
+
+    // While the reader is watched, every message of another category reaches the user's
+    // handler as it was given, and what the rules silence stays silent.
+    void otherMessagesPassUntouchedWhileTheReaderIsWatched()
+    {
+        const LoggingRules userRules(QStringLiteral("qt.*=false"));
+        QLoggingCategory own("tarnwick.picturetest");
+        QLoggingCategory silenced("qt.gui.imageio");
+        const MessageRecorder recorder;
+        {
+            const JpegReaderWatch watch;
+            qCWarning(own, "a warning of its own");
+            qCDebug(own, "a note of its own");
+            QVERIFY(!silenced.isWarningEnabled());
+            qCWarning(silenced, "silenced by the rules");
+        }
+        const QList<HeardMessage> heard = recorder.all();
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard[0].type, QtWarningMsg);
+        QCOMPARE(heard[0].category, QByteArray("tarnwick.picturetest"));
+        QCOMPARE(heard[0].text, QStringLiteral("a warning of its own"));
+        QCOMPARE(heard[1].type, QtDebugMsg);
+        QCOMPARE(heard[1].category, QByteArray("tarnwick.picturetest"));
+        QCOMPARE(heard[1].text, QStringLiteral("a note of its own"));
     }
 
     // A bitmap the reader would take at another size than its header gives, or whose colour
