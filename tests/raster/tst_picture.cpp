@@ -884,6 +884,139 @@ private slots:
         QCOMPARE(heard[1].text, QStringLiteral("a note of its own"));
     }
 
+    // A file that only begins like a JPEG is told from where its segments stop making sense,
+    // never from its end: with no frame header before that (text or zeros after the start
+    // mark or after a segment, the end mark, a scan before any frame), it is not a picture;
+    // after a frame header, its data are damaged. A file of 20 GB that goes on with zeros is
+    // told alike.
+    void filesThatOnlyBeginLikeAJpegAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size"); // the file's size, the bytes followed by a hole of zeros
+        QTest::addColumn<QString>("error");
+        const QString notAPicture = QStringLiteral("The file is not a picture that can be read.");
+        const QString damaged = QStringLiteral("The picture cannot be read: its data are damaged.");
+        const QByteArray start = QByteArray::fromHex("ffd8");
+        const QByteArray end = QByteArray::fromHex("ffd9");
+        const QByteArray application = jpegSegment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
+        const QByteArray zeros(64 * 1024, char(0));
+        const qint64 Huge = qint64(20) << 30;
+        const auto add = [](const QByteArray& name, const QByteArray& bytes, const QString& error, qint64 size = 0) {
+            QTest::newRow(name.constData()) << bytes << std::max<qint64>(size, bytes.size()) << error;
+        };
+        add("the start mark, then text", start + "A few words, and no picture.\n", notAPicture);
+        add("the start mark, then the end mark", start + end, notAPicture);
+        add("the start mark, then zeros", start + zeros, notAPicture);
+        add("the start mark, then 20 GB of zeros", start, notAPicture, Huge);
+        add("an application segment, then zeros", start + application + zeros, notAPicture);
+        add("an application segment, then 20 GB of zeros", start + application, notAPicture, Huge);
+        add("a reserved marker after the start mark", start + QByteArray::fromHex("ff02") + zeros, notAPicture);
+        add("a second start mark", start + start + application + zeros, notAPicture);
+        add("tables, then the end mark", start + handMadeJpegTables() + end, notAPicture);
+        // 0xC4 (Huffman tables), 0xC8 and 0xCC (arithmetic conditioning) begin no frame.
+        add("tables, then zeros", start + handMadeJpegTables() + zeros, notAPicture);
+        add("a 0xC8 segment, then zeros", start + jpegSegment(0xC8, QByteArray(4, char(1))) + zeros, notAPicture);
+        add("a 0xCC segment, then zeros", start + jpegSegment(0xCC, QByteArray::fromHex("0010")) + zeros, notAPicture);
+        add("a scan before any frame",
+            start + handMadeJpegTables() + handMadeScan(1) + handMadeBlock(true) + end, notAPicture);
+        for (const int marker : {0xC0, 0xC1, 0xC2, 0xC3, 0xC5, 0xC7, 0xC9, 0xCB, 0xCD, 0xCF}) {
+            QByteArray frame = handMadeFrame(8, "\x01");
+            frame[1] = char(marker);
+            const QByteArray head = start + handMadeJpegTables() + frame;
+            const QByteArray name = "frame header 0x" + QByteArray::number(marker, 16).toUpper();
+            add(name + ", then zeros", head + zeros, damaged);
+            add(name + ", then text", head + "A few words.", damaged);
+        }
+        add("a frame header, then 20 GB of zeros", start + handMadeJpegTables() + handMadeFrame(8, "\x01"), damaged, Huge);
+        add("a scan's data ended by a reserved marker",
+            start + handMadeJpegTables() + handMadeFrame(8, "\x01") + handMadeScan(1) + handMadeBlock(true)
+                + QByteArray::fromHex("ff02") + end,
+            damaged);
+    }
+    void filesThatOnlyBeginLikeAJpegAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        QFETCH(QString, error);
+        const QString path = dir_.filePath(QStringLiteral("begins like a JPEG.jpg"));
+        writeSparse(path, bytes, size);
+        const LoadedPicture loaded = loadPicture(path);
+        QFile::remove(path);
+        QCOMPARE(loaded.error, error);
+        QVERIFY(loaded.image.isNull());
+    }
+
+    // A JPEG cut anywhere is refused as cut short, also with the end mark put back after a cut
+    // inside a segment. (Put back after whole segments before the frame header, it makes a file
+    // with no frame, which is no picture.)
+    void jpegsCutAnywhereAreCutShort_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray jpeg = encoded(patternImage(40, 30), "JPEG");
+        const QByteArray end = QByteArray::fromHex("ffd9");
+        const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+        const qsizetype scan = jpeg.indexOf(QByteArray::fromHex("ffda"));
+        const qsizetype scanData = scan + 2 + ((quint8(jpeg[scan + 2]) << 8) | quint8(jpeg[scan + 3]));
+        struct Cut {
+            const char* name;
+            qsizetype at;
+            bool inSegment; // a cut inside a segment, which the end mark put after it does not make whole
+        };
+        const QList<Cut> cuts = {
+            {"right after the start mark", 2, false},
+            {"between a marker's 0xFF and its code", 3, false},
+            {"inside the first segment's length", 5, true},
+            {"inside the first segment", 10, true},
+            {"right before the frame header", frame, false},
+            {"inside the frame header", frame + 6, true},
+            {"inside the scan header", scan + 5, true},
+            {"right after the scan header", scanData, false},
+            {"inside the compressed data", (scanData + jpeg.size()) / 2, false},
+            {"right before the end mark", jpeg.size() - 2, false},
+            {"inside the end mark", jpeg.size() - 1, false},
+        };
+        for (const Cut& cut : cuts) {
+            QTest::newRow(cut.name) << jpeg.left(cut.at);
+            if (cut.inSegment)
+                QTest::newRow(qPrintable(QStringLiteral("%1, the end mark after the cut").arg(cut.name)))
+                    << jpeg.left(cut.at) + end;
+        }
+    }
+    void jpegsCutAnywhereAreCutShort()
+    {
+        QFETCH(QByteArray, bytes);
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("cut.jpg"), bytes));
+        QCOMPARE(loaded.error, EndsEarlyText);
+        QVERIFY(loaded.image.isNull());
+    }
+
+    // Whole JPEGs with what may stand between their segments open as the same JPEG without it:
+    // fill bytes before a marker, a comment, a restart marker between segments.
+    void jpegsWithFillBytesAndCommentsOpen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray jpeg = encoded(patternImage(40, 30), "JPEG");
+        const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+        const QByteArray fill = QByteArray::fromHex("ffff");
+        QTest::newRow("fill bytes before the first segment") << jpeg.left(2) + fill + jpeg.mid(2);
+        QTest::newRow("fill bytes before the frame header") << jpeg.left(frame) + fill + jpeg.mid(frame);
+        QTest::newRow("fill bytes before the end mark") << jpeg.chopped(2) + fill + jpeg.right(2);
+        QTest::newRow("a comment before the frame header")
+            << jpeg.left(frame) + jpegSegment(0xFE, "made for a test") + jpeg.mid(frame);
+        QTest::newRow("a restart marker before the frame header")
+            << jpeg.left(frame) + QByteArray::fromHex("ffd0") + jpeg.mid(frame);
+    }
+    void jpegsWithFillBytesAndCommentsOpen()
+    {
+        QFETCH(QByteArray, bytes);
+        const LoadedPicture plain =
+            loadPicture(write(QStringLiteral("plain.jpg"), encoded(patternImage(40, 30), "JPEG")));
+        QVERIFY2(plain.ok(), qPrintable(plain.error));
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("with more.jpg"), bytes));
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.image, plain.image);
+    }
+
     // A bitmap the reader would take at another size than its header gives, or whose colour
     // table cannot be what it says, is refused with what is wrong.
     void bitmapsWithSizesOrTablesTheyCannotHaveAreRefused_data()
