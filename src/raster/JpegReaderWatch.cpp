@@ -1,5 +1,6 @@
 #include "raster/JpegReaderWatch.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -9,16 +10,38 @@
 
 namespace {
 
-// The message handler is one for the whole process: the watches share the handler they
-// put in place, installed by the first watch and taken away by the last.
+constexpr char ReaderCategory[] = "qt.gui.imageio.jpeg";
+
+// The message handler and the category filter are each one for the whole process: the
+// watches share the ones they put in place, installed by the first watch and taken away by
+// the last. Qt calls the filter with its registry locked, so it reads only atomics here and
+// never waits for `installing`.
 std::mutex installing;
 int watches = 0;
 std::atomic<QtMessageHandler> handlerBefore {nullptr};
+std::atomic<QLoggingCategory::CategoryFilter> filterBefore {nullptr};
+// Whether the user's rules let the reader's warnings through; they do unless the filter
+// found otherwise.
+std::atomic<bool> readerWarningsShown {true};
 thread_local JpegReaderWatch::Heard* watchOfThisThread = nullptr;
 
-bool fromJpegReader(const QMessageLogContext& context)
+bool isReaderCategory(const char* category)
 {
-    return context.category && std::strcmp(context.category, "qt.gui.imageio.jpeg") == 0;
+    return category && std::strcmp(category, ReaderCategory) == 0;
+}
+
+// Applies the user's rules (the filter that was in place), notes what they say of the
+// reader's warnings, and lets those through, so the handler hears them whatever the rules.
+void letTheReaderSpeak(QLoggingCategory* category)
+{
+    const QLoggingCategory::CategoryFilter before = filterBefore.load();
+    if (!before)
+        return; // being put in place: the categories stay as the filter before left them
+    before(category);
+    if (isReaderCategory(category->categoryName())) {
+        readerWarningsShown = category->isWarningEnabled();
+        category->setEnabled(QtWarningMsg, true);
+    }
 }
 
 // The decoder's texts for compressed data that end before the picture does: at a marker, at
@@ -37,11 +60,15 @@ bool saysMemoryRanOut(const QString& message)
 
 void noteWhatTheReaderSays(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (watchOfThisThread && type == QtWarningMsg && fromJpegReader(context)) {
-        if (saysDataEndedEarly(message))
-            watchOfThisThread->dataEndedEarly = true;
-        if (saysMemoryRanOut(message))
-            watchOfThisThread->memoryRanOut = true;
+    if (type == QtWarningMsg && isReaderCategory(context.category)) {
+        if (watchOfThisThread) {
+            if (saysDataEndedEarly(message))
+                watchOfThisThread->dataEndedEarly = true;
+            if (saysMemoryRanOut(message))
+                watchOfThisThread->memoryRanOut = true;
+        }
+        if (!readerWarningsShown)
+            return;
     }
     if (const QtMessageHandler before = handlerBefore.load())
         before(type, context, message);
@@ -53,14 +80,26 @@ JpegReaderWatch::JpegReaderWatch() : outerWatch_(watchOfThisThread)
 {
     watchOfThisThread = &heard_;
     const std::lock_guard lock(installing);
-    if (watches++ == 0)
-        handlerBefore = qInstallMessageHandler(noteWhatTheReaderSays);
+    if (watches++ > 0)
+        return;
+    // The handler first, so that no warning the filter lets through reaches the user's
+    // handler unasked. The filter is put in place twice: the first time only to learn the
+    // one before it, the second to apply it with the reader's warnings let through.
+    handlerBefore = qInstallMessageHandler(noteWhatTheReaderSays);
+    filterBefore = QLoggingCategory::installFilter(letTheReaderSpeak);
+    QLoggingCategory::installFilter(letTheReaderSpeak);
 }
 
 JpegReaderWatch::~JpegReaderWatch()
 {
     watchOfThisThread = outerWatch_;
     const std::lock_guard lock(installing);
-    if (--watches == 0)
-        qInstallMessageHandler(handlerBefore.load());
+    if (--watches > 0)
+        return;
+    // The filter before goes back first and applies the user's rules to every category anew;
+    // then the handler, which till then keeps back what the rules silence.
+    QLoggingCategory::installFilter(filterBefore.load());
+    filterBefore = nullptr;
+    qInstallMessageHandler(handlerBefore.load());
+    readerWarningsShown = true;
 }

@@ -45,6 +45,7 @@ QString tooLargeText(qint64 width, qint64 height)
 const QString NotAPictureText = QStringLiteral("The file is not a picture that can be read.");
 const QString NoMemoryText = QStringLiteral("There is not enough memory to open the picture.");
 const QString EndsEarlyText = QStringLiteral("The picture is cut short: the file ends before the picture does.");
+const QString DamagedText = QStringLiteral("The picture cannot be read: its data are damaged.");
 
 // What a bitmap's layout says of a file that does not hold its pixels whole.
 QString bitmapCutShortText(const BitmapLayout& layout, const QString& otherwise)
@@ -93,7 +94,7 @@ LoadedPicture readGifPicture(QIODevice& file)
     case GifPicture::Outcome::Damaged:
         break;
     }
-    return failure(QStringLiteral("The picture cannot be read: its data are damaged."));
+    return failure(DamagedText);
 }
 
 // Refuses a bitmap that the reader would decode with pixels that are not the file's, from
@@ -115,6 +116,22 @@ QString whyBitmapCannotBeRead(QIODevice& file, const BitmapLayout& layout)
     return QString();
 }
 
+// Why a JPEG cannot be read, from the walk over its segments; empty when it is whole.
+QString jpegRefusal(JpegStructure structure)
+{
+    switch (structure) {
+    case JpegStructure::Whole:
+        break;
+    case JpegStructure::CutShort:
+        return EndsEarlyText;
+    case JpegStructure::NoFrame:
+        return NotAPictureText;
+    case JpegStructure::Damaged:
+        return DamagedText;
+    }
+    return QString();
+}
+
 // Why the file cannot be decoded to the picture it holds, told before the reader starts:
 // what the reader would decode with pixels that are not the file's. Empty when there is no
 // such reason.
@@ -122,8 +139,8 @@ QString refusalBeforeDecoding(QIODevice& file, const QByteArray& format, const B
 {
     if (layout.found)
         return whyBitmapCannotBeRead(file, layout);
-    if (format == "jpeg" && jpegEndsEarly(file))
-        return EndsEarlyText;
+    if (format == "jpeg")
+        return jpegRefusal(jpegStructure(file));
     return QString();
 }
 

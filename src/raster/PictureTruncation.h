@@ -8,9 +8,18 @@ class QIODevice;
 // to tell whether the file ends before the reader is done with it: Qt's readers decode such
 // files without an error, filling what is missing with grey or leaving it blank.
 
-// Whether the JPEG `device` holds ends before its first picture is complete: before its end
-// marker, after whole segments and at least one scan.
-bool jpegEndsEarly(QIODevice& device);
+// What the walk over a JPEG's segments finds.
+enum class JpegStructure {
+    Whole,    // whole segments and scans up to the end marker, the first picture complete
+    CutShort, // the file ends before its first picture does
+    NoFrame,  // no frame header before the walk ended: not a JPEG picture at all
+    Damaged,  // after a frame header, a byte or marker where no segment can begin
+};
+
+// Walks over the JPEG `device` holds up to its end marker. The walk stops at the first byte
+// that cannot stand where it is, so a file that only begins like a JPEG is told at once,
+// whatever its size.
+JpegStructure jpegStructure(QIODevice& device);
 
 // Whether the runs of a run-length bitmap (`fourBit`: four bits a pixel, else eight), which
 // Qt's reader begins at `pixelStart` of the file, end before the reader is done with them:

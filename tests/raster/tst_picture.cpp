@@ -1,3 +1,4 @@
+#include "raster/JpegReaderWatch.h"
 #include "raster/Picture.h"
 #include "raster/PictureFile.h"
 
@@ -6,10 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -384,6 +391,71 @@ void writeSparse(const QString& path, const QByteArray& head, qint64 size)
         qFatal("cannot make the sparse file %s", qPrintable(path));
 }
 
+const QString EndsEarlyText = QStringLiteral("The picture is cut short: the file ends before the picture does.");
+
+// The logging category of Qt's JPEG reader, through which it tells of data that end early.
+constexpr char JpegReaderCategory[] = "qt.gui.imageio.jpeg";
+
+// A message that reached the handler the tests install.
+struct HeardMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QMutex heardLock;
+QList<HeardMessage> heardMessages;
+QtMessageHandler handlerBeforeRecorder = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    {
+        const QMutexLocker lock(&heardLock);
+        heardMessages.append({type, QByteArray(context.category), text});
+    }
+    handlerBeforeRecorder(type, context, text);
+}
+
+// The handler of Qt's messages while it lives: it keeps each message that reaches it and
+// hands it on to the handler that was in place before, as a user's handler would.
+class MessageRecorder {
+public:
+    MessageRecorder()
+    {
+        const QMutexLocker lock(&heardLock);
+        heardMessages.clear();
+        handlerBeforeRecorder = qInstallMessageHandler(recordMessage);
+    }
+    ~MessageRecorder() { qInstallMessageHandler(handlerBeforeRecorder); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    // The texts of the warnings of `category` heard so far.
+    QStringList warningsOf(const char* category) const
+    {
+        const QMutexLocker lock(&heardLock);
+        QStringList texts;
+        for (const HeardMessage& message : std::as_const(heardMessages))
+            if (message.type == QtWarningMsg && message.category == category)
+                texts.append(message.text);
+        return texts;
+    }
+    QList<HeardMessage> all() const
+    {
+        const QMutexLocker lock(&heardLock);
+        return heardMessages;
+    }
+};
+
+// Logging rules set as a program would set them, taken back when it goes.
+class LoggingRules {
+public:
+    explicit LoggingRules(const QString& rules) { QLoggingCategory::setFilterRules(rules); }
+    ~LoggingRules() { QLoggingCategory::setFilterRules(QString()); }
+    LoggingRules(const LoggingRules&) = delete;
+    LoggingRules& operator=(const LoggingRules&) = delete;
+};
+
 } // namespace
 
 class PictureTest : public QObject {
@@ -698,6 +770,251 @@ private slots:
         const QRgb colour = scans.image.pixel(3, 5);
         QVERIFY2(qAbs(qRed(colour) - 102) <= 1 && qAbs(qGreen(colour) - 216) <= 1 && qBlue(colour) == 255,
                  qPrintable(QString::number(colour, 16)));
+    }
+
+    // Qt's JPEG reader tells of data that end early only in a warning of its logging category.
+    // Whatever the user's logging rules, that warning is heard and the picture refused; it
+    // reaches the user's handler only where the rules let it through, and once the picture is
+    // read the category is as the rules say.
+    void cutJpegsAreRefusedWhateverTheLoggingRules_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::newRow("the rules the program started with") << QString();
+        QTest::newRow("every Qt category off") << "qt.*=false";
+        QTest::newRow("every category off") << "*=false";
+        QTest::newRow("the reader's warnings off") << "qt.gui.imageio.jpeg.warning=false";
+        QTest::newRow("every Qt category off but the reader's warnings")
+            << "qt.*=false\nqt.gui.imageio.jpeg.warning=true";
+    }
+    void cutJpegsAreRefusedWhateverTheLoggingRules()
+    {
+        QFETCH(QString, rules);
+        const LoggingRules userRules(rules);
+        QLoggingCategory madeBefore(JpegReaderCategory);
+        const bool shown = madeBefore.isWarningEnabled(); // as Qt's rules answer for the reader's category
+        const QStringList cut = {
+            write(QStringLiteral("cut in the scan.jpg"), cutInLastScanWithEndMarker(encoded(patternImage(64, 48), "JPEG"))),
+            write(QStringLiteral("end for a restart.jpg"), restartJpegCutAfter(3)),
+        };
+        {
+            const MessageRecorder recorder;
+            for (const QString& path : cut) {
+                const LoadedPicture loaded = loadPicture(path);
+                QCOMPARE(loaded.error, EndsEarlyText);
+                QVERIFY(loaded.image.isNull());
+            }
+            QCOMPARE(recorder.warningsOf(JpegReaderCategory).size(), shown ? cut.size() : 0);
+        }
+        QCOMPARE(madeBefore.isWarningEnabled(), shown);
+        QCOMPARE(QLoggingCategory(JpegReaderCategory).isWarningEnabled(), shown);
+    }
+
+    // Rules given in the environment are kept alike: the program run with the reader's
+    // warnings silenced there refuses the cut pictures and prints none of the reader's texts.
+    void loggingRulesOfTheEnvironmentAreKeptToo()
+    {
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.*=false"));
+        run.setProcessEnvironment(environment);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("cutJpegsAreRefusedWhateverTheLoggingRules:the rules the program started with")});
+        QVERIFY(run.waitForFinished(120'000));
+        const QByteArray output = run.readAllStandardOutput() + run.readAllStandardError();
+        // Its own report tells, not its exit status: that also carries the leak check at the
+        // end of the run, whose tracer fails there at times under these rules (the leaks of
+        // the same case are checked in this run).
+        QVERIFY2(output.contains("PASS   : PictureTest::cutJpegsAreRefusedWhateverTheLoggingRules("), output.constData());
+        QVERIFY2(!output.contains("FAIL!"), output.constData());
+        QVERIFY2(!output.contains("JPEG data") && !output.contains("JPEG file"), output.constData());
+    }
+
+    // Pictures read on several threads at once are each heard, and once the last is read the
+    // rules are as they were.
+    void cutJpegsAreRefusedOnSeveralThreadsAtOnce()
+    {
+        const LoggingRules userRules(QStringLiteral("qt.*=false"));
+        QLoggingCategory madeBefore(JpegReaderCategory);
+        const QString cut =
+            write(QStringLiteral("cut on threads.jpg"), cutInLastScanWithEndMarker(encoded(patternImage(64, 48), "JPEG")));
+        const QString restart = write(QStringLiteral("restart on threads.jpg"), restartJpegCutAfter(3));
+        const QString whole = write(QStringLiteral("whole on threads.jpg"), encoded(patternImage(64, 48), "JPEG"));
+        std::atomic<int> misread {0};
+        {
+            const MessageRecorder recorder;
+            std::vector<std::thread> threads;
+            for (int t = 0; t < 4; ++t)
+                threads.emplace_back([&] {
+                    for (int i = 0; i < 6; ++i) {
+                        misread += loadPicture(cut).error != EndsEarlyText;
+                        misread += !loadPicture(whole).ok();
+                        misread += loadPicture(restart).error != EndsEarlyText;
+                    }
+                });
+            for (std::thread& thread : threads)
+                thread.join();
+            QCOMPARE(recorder.warningsOf(JpegReaderCategory), QStringList());
+        }
+        QCOMPARE(misread.load(), 0);
+        QVERIFY(!madeBefore.isWarningEnabled());
+    }
+
+    // While the reader is watched, every message of another category reaches the user's
+    // handler as it was given, and what the rules silence stays silent.
+    void otherMessagesPassUntouchedWhileTheReaderIsWatched()
+    {
+        const LoggingRules userRules(QStringLiteral("qt.*=false"));
+        QLoggingCategory own("tarnwick.picturetest");
+        QLoggingCategory silenced("qt.gui.imageio");
+        const MessageRecorder recorder;
+        {
+            const JpegReaderWatch watch;
+            qCWarning(own, "a warning of its own");
+            qCDebug(own, "a note of its own");
+            QVERIFY(!silenced.isWarningEnabled());
+            qCWarning(silenced, "silenced by the rules");
+        }
+        const QList<HeardMessage> heard = recorder.all();
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard[0].type, QtWarningMsg);
+        QCOMPARE(heard[0].category, QByteArray("tarnwick.picturetest"));
+        QCOMPARE(heard[0].text, QStringLiteral("a warning of its own"));
+        QCOMPARE(heard[1].type, QtDebugMsg);
+        QCOMPARE(heard[1].category, QByteArray("tarnwick.picturetest"));
+        QCOMPARE(heard[1].text, QStringLiteral("a note of its own"));
+    }
+
+    // A file that only begins like a JPEG is told from where its segments stop making sense,
+    // never from its end: with no frame header before that (text or zeros after the start
+    // mark or after a segment, the end mark, a scan before any frame), it is not a picture;
+    // after a frame header, its data are damaged. A file of 20 GB that goes on with zeros is
+    // told alike.
+    void filesThatOnlyBeginLikeAJpegAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size"); // the file's size, the bytes followed by a hole of zeros
+        QTest::addColumn<QString>("error");
+        const QString notAPicture = QStringLiteral("The file is not a picture that can be read.");
+        const QString damaged = QStringLiteral("The picture cannot be read: its data are damaged.");
+        const QByteArray start = QByteArray::fromHex("ffd8");
+        const QByteArray end = QByteArray::fromHex("ffd9");
+        const QByteArray application = jpegSegment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
+        const QByteArray zeros(64 * 1024, char(0));
+        const qint64 Huge = qint64(20) << 30;
+        const auto add = [](const QByteArray& name, const QByteArray& bytes, const QString& error, qint64 size = 0) {
+            QTest::newRow(name.constData()) << bytes << std::max<qint64>(size, bytes.size()) << error;
+        };
+        add("the start mark, then text", start + "A few words, and no picture.\n", notAPicture);
+        add("the start mark, then the end mark", start + end, notAPicture);
+        add("the start mark, then zeros", start + zeros, notAPicture);
+        add("the start mark, then 20 GB of zeros", start, notAPicture, Huge);
+        add("an application segment, then zeros", start + application + zeros, notAPicture);
+        add("an application segment, then 20 GB of zeros", start + application, notAPicture, Huge);
+        add("a reserved marker after the start mark", start + QByteArray::fromHex("ff02") + zeros, notAPicture);
+        add("a second start mark", start + start + application + zeros, notAPicture);
+        add("tables, then the end mark", start + handMadeJpegTables() + end, notAPicture);
+        // 0xC4 (Huffman tables), 0xC8 and 0xCC (arithmetic conditioning) begin no frame.
+        add("tables, then zeros", start + handMadeJpegTables() + zeros, notAPicture);
+        add("a 0xC8 segment, then zeros", start + jpegSegment(0xC8, QByteArray(4, char(1))) + zeros, notAPicture);
+        add("a 0xCC segment, then zeros", start + jpegSegment(0xCC, QByteArray::fromHex("0010")) + zeros, notAPicture);
+        add("a scan before any frame",
+            start + handMadeJpegTables() + handMadeScan(1) + handMadeBlock(true) + end, notAPicture);
+        for (const int marker : {0xC0, 0xC1, 0xC2, 0xC3, 0xC5, 0xC7, 0xC9, 0xCB, 0xCD, 0xCF}) {
+            QByteArray frame = handMadeFrame(8, "\x01");
+            frame[1] = char(marker);
+            const QByteArray head = start + handMadeJpegTables() + frame;
+            const QByteArray name = "frame header 0x" + QByteArray::number(marker, 16).toUpper();
+            add(name + ", then zeros", head + zeros, damaged);
+            add(name + ", then text", head + "A few words.", damaged);
+        }
+        add("a frame header, then 20 GB of zeros", start + handMadeJpegTables() + handMadeFrame(8, "\x01"), damaged, Huge);
+        add("a scan's data ended by a reserved marker",
+            start + handMadeJpegTables() + handMadeFrame(8, "\x01") + handMadeScan(1) + handMadeBlock(true)
+                + QByteArray::fromHex("ff02") + end,
+            damaged);
+    }
+    void filesThatOnlyBeginLikeAJpegAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        QFETCH(QString, error);
+        const QString path = dir_.filePath(QStringLiteral("begins like a JPEG.jpg"));
+        writeSparse(path, bytes, size);
+        const LoadedPicture loaded = loadPicture(path);
+        QFile::remove(path);
+        QCOMPARE(loaded.error, error);
+        QVERIFY(loaded.image.isNull());
+    }
+
+    // A JPEG cut anywhere is refused as cut short, also with the end mark put back after a cut
+    // inside a segment. (Put back after whole segments before the frame header, it makes a file
+    // with no frame, which is no picture.)
+    void jpegsCutAnywhereAreCutShort_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray jpeg = encoded(patternImage(40, 30), "JPEG");
+        const QByteArray end = QByteArray::fromHex("ffd9");
+        const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+        const qsizetype scan = jpeg.indexOf(QByteArray::fromHex("ffda"));
+        const qsizetype scanData = scan + 2 + ((quint8(jpeg[scan + 2]) << 8) | quint8(jpeg[scan + 3]));
+        struct Cut {
+            const char* name;
+            qsizetype at;
+            bool inSegment; // a cut inside a segment, which the end mark put after it does not make whole
+        };
+        const QList<Cut> cuts = {
+            {"right after the start mark", 2, false},
+            {"between a marker's 0xFF and its code", 3, false},
+            {"inside the first segment's length", 5, true},
+            {"inside the first segment", 10, true},
+            {"right before the frame header", frame, false},
+            {"inside the frame header", frame + 6, true},
+            {"inside the scan header", scan + 5, true},
+            {"right after the scan header", scanData, false},
+            {"inside the compressed data", (scanData + jpeg.size()) / 2, false},
+            {"right before the end mark", jpeg.size() - 2, false},
+            {"inside the end mark", jpeg.size() - 1, false},
+        };
+        for (const Cut& cut : cuts) {
+            QTest::newRow(cut.name) << jpeg.left(cut.at);
+            if (cut.inSegment)
+                QTest::newRow(qPrintable(QStringLiteral("%1, the end mark after the cut").arg(cut.name)))
+                    << jpeg.left(cut.at) + end;
+        }
+    }
+    void jpegsCutAnywhereAreCutShort()
+    {
+        QFETCH(QByteArray, bytes);
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("cut.jpg"), bytes));
+        QCOMPARE(loaded.error, EndsEarlyText);
+        QVERIFY(loaded.image.isNull());
+    }
+
+    // Whole JPEGs with what may stand between their segments open as the same JPEG without it:
+    // fill bytes before a marker, a comment, a restart marker between segments.
+    void jpegsWithFillBytesAndCommentsOpen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray jpeg = encoded(patternImage(40, 30), "JPEG");
+        const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+        const QByteArray fill = QByteArray::fromHex("ffff");
+        QTest::newRow("fill bytes before the first segment") << jpeg.left(2) + fill + jpeg.mid(2);
+        QTest::newRow("fill bytes before the frame header") << jpeg.left(frame) + fill + jpeg.mid(frame);
+        QTest::newRow("fill bytes before the end mark") << jpeg.chopped(2) + fill + jpeg.right(2);
+        QTest::newRow("a comment before the frame header")
+            << jpeg.left(frame) + jpegSegment(0xFE, "made for a test") + jpeg.mid(frame);
+        QTest::newRow("a restart marker before the frame header")
+            << jpeg.left(frame) + QByteArray::fromHex("ffd0") + jpeg.mid(frame);
+    }
+    void jpegsWithFillBytesAndCommentsOpen()
+    {
+        QFETCH(QByteArray, bytes);
+        const LoadedPicture plain =
+            loadPicture(write(QStringLiteral("plain.jpg"), encoded(patternImage(40, 30), "JPEG")));
+        QVERIFY2(plain.ok(), qPrintable(plain.error));
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("with more.jpg"), bytes));
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.image, plain.image);
     }
 
     // A bitmap the reader would take at another size than its header gives, or whose colour
