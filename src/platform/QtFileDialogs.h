@@ -4,13 +4,30 @@
 
 #include <QStringList>
 
-// Qt's own file dialogs (not the desktop's), so they behave the same everywhere. They
-// keep nothing between calls. The save dialog refuses a path whose folder is not there
-// and stays open.
+#include <memory>
+
+class KeptFileDialog;
+
+// Qt's own file dialogs (not the desktop's), so they behave the same everywhere. The open
+// and the save dialog are made with this object and kept for every call: a dialog starts the
+// thread that lists its folders when it is made, and where memory is short neither that
+// thread nor the memory it works in can be had later; the program makes them as it starts.
+// Each call shows its dialog as if new (its title, the first filter, the folder it is handed,
+// no file chosen) over the active window, which is its parent for that call only. The save
+// dialog refuses a path whose folder is not there and stays open.
 class QtFileDialogs : public FileDialogs {
 public:
+    QtFileDialogs();
+    ~QtFileDialogs() override;
+    QtFileDialogs(const QtFileDialogs&) = delete;
+    QtFileDialogs& operator=(const QtFileDialogs&) = delete;
+
     QString openFile(const QString& title, const QList<FileFilter>& filters, const QString& folder) override;
     QString saveFile(const QString& title, const QList<FileFilter>& filters, const QString& folder) override;
+
+private:
+    std::unique_ptr<KeptFileDialog> open_;
+    std::unique_ptr<KeptFileDialog> save_;
 };
 
 // The filters as QFileDialog takes them: "Bitmap files (*.bmp)". The pattern "*.*"
