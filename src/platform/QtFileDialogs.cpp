@@ -13,16 +13,17 @@
 // folder is not there.
 class KeptFileDialog : public QFileDialog {
 public:
-    explicit KeptFileDialog(AcceptMode mode)
+    KeptFileDialog()
     {
         setOption(DontUseNativeDialog);
-        setAcceptMode(mode);
-        setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
     }
 
     // Shows the dialog as if new and returns the path chosen, empty when the user cancelled.
-    QString choose(const QString& title, const QList<FileFilter>& filters, const QString& folder)
+    // Open picks an existing file only; save confirms overwriting and adds no extension.
+    QString choose(AcceptMode mode, const QString& title, const QList<FileFilter>& filters, const QString& folder)
     {
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
         setWindowTitle(title);
         const QStringList names = ::nameFilters(filters);
         setNameFilters(names);
@@ -72,11 +73,11 @@ private:
     // list and the detail view share their selection.
     void forgetTheLastChoice()
     {
-        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->clear();
-        if (auto* files = findChild<QAbstractItemView*>(QStringLiteral("listView")))
-            files->selectionModel()->clear();
+        nameField().clear();
+        findChild<QAbstractItemView*>(QStringLiteral("listView"))->selectionModel()->clear();
     }
+
+    QLineEdit& nameField() const { return *findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 };
 
 QStringList nameFilters(const QList<FileFilter>& filters)
@@ -94,21 +95,16 @@ QStringList nameFilters(const QList<FileFilter>& filters)
     return result;
 }
 
-QtFileDialogs::QtFileDialogs()
-    : open_(std::make_unique<KeptFileDialog>(QFileDialog::AcceptOpen)),
-      // Overwriting is confirmed by default and no default suffix is set.
-      save_(std::make_unique<KeptFileDialog>(QFileDialog::AcceptSave))
-{
-}
+QtFileDialogs::QtFileDialogs() : dialog_(std::make_unique<KeptFileDialog>()) {}
 
 QtFileDialogs::~QtFileDialogs() = default;
 
 QString QtFileDialogs::openFile(const QString& title, const QList<FileFilter>& filters, const QString& folder)
 {
-    return open_->choose(title, filters, folder);
+    return dialog_->choose(QFileDialog::AcceptOpen, title, filters, folder);
 }
 
 QString QtFileDialogs::saveFile(const QString& title, const QList<FileFilter>& filters, const QString& folder)
 {
-    return save_->choose(title, filters, folder);
+    return dialog_->choose(QFileDialog::AcceptSave, title, filters, folder);
 }

@@ -65,6 +65,7 @@ const QList<FileFilter> PictureFilters {
 };
 
 struct Seen {
+    const QFileDialog* dialog = nullptr;
     QString title;
     QFileDialog::FileMode fileMode = QFileDialog::Directory;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
@@ -74,11 +75,21 @@ struct Seen {
     QStringList nameFilters;
     QString selectedFilter;
     QString folder; // where it opened
+    QString name;   // in the name field
+    qsizetype selectedItems = -1;
 };
 
 QString canonical(const QString& path)
 {
     return QFileInfo(path).canonicalFilePath();
+}
+
+// Picks path in the dialog: selects it and puts it in the name field, which selectFile
+// leaves as it is while the field has the keyboard.
+void pick(QFileDialog& dialog, const QString& path)
+{
+    dialog.selectFile(path);
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
 }
 
 // Looks at the next file dialog, then picks path in it (accepting) or cancels it when path is empty.
@@ -88,6 +99,7 @@ void answerNextDialog(Seen& seen, const QString& path)
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         if (dialog == nullptr)
             qFatal("a modal widget opened that is not a file dialog");
+        seen.dialog = dialog;
         seen.title = dialog->windowTitle();
         seen.fileMode = dialog->fileMode();
         seen.acceptMode = dialog->acceptMode();
@@ -97,10 +109,14 @@ void answerNextDialog(Seen& seen, const QString& path)
         seen.nameFilters = dialog->nameFilters();
         seen.selectedFilter = dialog->selectedNameFilter();
         seen.folder = canonical(dialog->directory().absolutePath());
+        seen.name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        // The list and the detail view share their selection.
+        seen.selectedItems =
+            dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"))->selectionModel()->selectedRows().size();
         if (path.isEmpty()) {
             dialog->reject();
         } else {
-            dialog->selectFile(path);
+            pick(*dialog, path);
             static_cast<QDialog*>(dialog)->accept();
         }
         if (dialog->isVisible())
@@ -295,21 +311,26 @@ private slots:
         QCOMPARE(chosen, fake.folder() + QLatin1Char('/') + typed);
     }
 
-    // The same dialog serves every call, and each call shows it as new: its title, the first
-    // filter, the folder given, no file chosen, whatever the last call left.
+    // One dialog serves every call, open and save, and each call shows it as new: its mode,
+    // its title, the first filter, the folder given, no file chosen, whatever the last call
+    // left.
     void eachCallShowsTheDialogAsNew_data()
     {
-        QTest::addColumn<bool>("save");
-        QTest::newRow("open") << false;
-        QTest::newRow("save") << true;
+        QTest::addColumn<bool>("saveFirst");
+        QTest::addColumn<bool>("saveThen");
+        QTest::newRow("open, then open") << false << false;
+        QTest::newRow("save, then save") << true << true;
+        QTest::newRow("save, then open") << true << false;
+        QTest::newRow("open, then save") << false << true;
     }
     void eachCallShowsTheDialogAsNew()
     {
-        QFETCH(bool, save);
+        QFETCH(bool, saveFirst);
+        QFETCH(bool, saveThen);
         FakePlatform fake;
         const QString picture = fake.makeFile(QStringLiteral("picture.bmp"), "BM");
         QtFileDialogs dialogs;
-        const auto ask = [&](const QString& title) {
+        const auto ask = [&](bool save, const QString& title) {
             return save ? dialogs.saveFile(title, PictureFilters, fake.folder())
                         : dialogs.openFile(title, PictureFilters, fake.folder());
         };
@@ -318,46 +339,32 @@ private slots:
         whenModalOpens([&](QWidget* widget) {
             first = static_cast<QFileDialog*>(widget);
             first->selectNameFilter(nameFilters(PictureFilters).last());
-            first->selectFile(picture);
+            pick(*first, picture);
             static_cast<QDialog*>(first)->accept();
             if (first->isVisible())
                 static_cast<QDialog*>(first)->done(QDialog::Rejected);
         });
-        if (save) // the dialog asks whether to replace the file
+        if (saveFirst) // the dialog asks whether to replace the file
             whenModalOpens([](QWidget* widget) {
                 auto* question = qobject_cast<QMessageBox*>(widget);
                 if (question == nullptr)
                     qFatal("no question whether to replace the file");
                 question->button(QMessageBox::Yes)->click();
             });
-        QCOMPARE(ask(QStringLiteral("First")), picture);
+        QCOMPARE(ask(saveFirst, QStringLiteral("First")), picture);
         QVERIFY(first); // kept for the next call
 
-        QFileDialog* second = nullptr;
-        QString title;
-        QString filter;
-        QString name;
-        QString folder;
-        qsizetype selected = -1;
-        whenModalOpens([&](QWidget* widget) {
-            second = static_cast<QFileDialog*>(widget);
-            title = second->windowTitle();
-            filter = second->selectedNameFilter();
-            name = second->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-            folder = canonical(second->directory().absolutePath());
-            selected = second->findChild<QAbstractItemView*>(QStringLiteral("listView"))
-                           ->selectionModel()
-                           ->selectedIndexes()
-                           .size();
-            second->reject();
-        });
-        QCOMPARE(ask(QStringLiteral("Second")), QString());
-        QCOMPARE(second, first.data());
-        QCOMPARE(title, QStringLiteral("Second"));
-        QCOMPARE(filter, nameFilters(PictureFilters).first());
-        QCOMPARE(name, QString());
-        QCOMPARE(folder, canonical(fake.folder()));
-        QCOMPARE(selected, 0);
+        Seen seen;
+        answerNextDialog(seen, QString());
+        QCOMPARE(ask(saveThen, QStringLiteral("Second")), QString());
+        QCOMPARE(seen.dialog, first.data());
+        QCOMPARE(seen.acceptMode, saveThen ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        QCOMPARE(seen.fileMode, saveThen ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        QCOMPARE(seen.title, QStringLiteral("Second"));
+        QCOMPARE(seen.selectedFilter, nameFilters(PictureFilters).first());
+        QCOMPARE(seen.folder, canonical(fake.folder()));
+        QCOMPARE(seen.name, QString());
+        QCOMPARE(seen.selectedItems, 0);
     }
 
     // A dialog opens over the active window, whose child it is for the call only: that
