@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,7 +16,9 @@ class KeptFileDialog : public QFileDialog {
 public:
     KeptFileDialog()
     {
-        setOption(DontUseNativeDialog);
+        setOption(DontUseNativeDialog); // which makes the dialog's own widgets
+        completer_ = nameField().completer();
+        nameField().setCompleter(nullptr); // while the dialog is not shown, see choose()
     }
 
     // Shows the dialog as if new and returns the path chosen, empty when the user cancelled.
@@ -33,9 +36,13 @@ public:
         forgetTheLastChoice();
 
         // A child of the window the user works in, so that it opens over it; no window's end
-        // between calls can take it along.
+        // between calls can take it along. The name field completes only while the dialog is
+        // shown: a folder's listing that comes in after the dialog took a name would open the
+        // completions left from the typing over whatever window is then in front.
         setParent(activeWindowElsewhere(), windowFlags());
+        nameField().setCompleter(completer_);
         const int result = exec();
+        nameField().setCompleter(nullptr);
         setParent(nullptr, windowFlags());
         return result == Accepted ? selectedFiles().value(0) : QString();
     }
@@ -78,6 +85,8 @@ private:
     }
 
     QLineEdit& nameField() const { return *findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+    QCompleter* completer_ = nullptr; // the name field's, which the dialog owns
 };
 
 QStringList nameFilters(const QList<FileFilter>& filters)
