@@ -31,7 +31,7 @@ void typeIntoNextDialog(const QString& text)
     });
 }
 
-// A window the Qt popup kind that is on the screen, such as a list of completions.
+// A window of the popup kind on the screen, such as a list of completions; null if none.
 QWidget* shownPopup()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
