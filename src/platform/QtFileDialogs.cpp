@@ -1,17 +1,51 @@
 #include "platform/QtFileDialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 
-namespace {
-
-// Qt's dialog; in save mode it takes no path whose folder is not there.
-class FileDialog : public QFileDialog {
+// Qt's dialog, made once and shown for each call; in save mode it takes no path whose
+// folder is not there.
+class KeptFileDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    KeptFileDialog()
+    {
+        setOption(DontUseNativeDialog); // which makes the dialog's own widgets
+        completer_ = nameField().completer();
+        nameField().setCompleter(nullptr); // while the dialog is not shown, see choose()
+    }
+
+    // Shows the dialog as if new and returns the path chosen, empty when the user cancelled.
+    // Open picks an existing file only; save confirms overwriting and adds no extension.
+    QString choose(AcceptMode mode, const QString& title, const QList<FileFilter>& filters, const QString& folder)
+    {
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+        setWindowTitle(title);
+        const QStringList names = ::nameFilters(filters);
+        setNameFilters(names);
+        if (!names.isEmpty())
+            selectNameFilter(names.first());
+        setDirectory(folder);
+        forgetTheLastChoice();
+
+        // A child of the window the user works in, so that it opens over it; no window's end
+        // between calls can take it along. The name field completes only while the dialog is
+        // shown: a folder's listing that comes in after the dialog took a name would open the
+        // completions left from the typing over whatever window is then in front.
+        setParent(activeWindowElsewhere(), windowFlags());
+        nameField().setCompleter(completer_);
+        const int result = exec();
+        nameField().setCompleter(nullptr);
+        setParent(nullptr, windowFlags());
+        return result == Accepted ? selectedFiles().value(0) : QString();
+    }
 
 protected:
     void accept() override
@@ -28,26 +62,32 @@ protected:
         }
         QFileDialog::accept();
     }
+
+private:
+    // The active window unless it is this dialog or one of its own, which stay active where
+    // no other window took over since they closed.
+    QWidget* activeWindowElsewhere() const
+    {
+        QWidget* active = QApplication::activeWindow();
+        for (const QWidget* window = active; window != nullptr; window = window->parentWidget())
+            if (window == this)
+                return nullptr;
+        return active;
+    }
+
+    // The file picked or typed last time, which setDirectory keeps when the folder is the one
+    // shown already. The name goes first: the dialog selects what the name field names. The
+    // list and the detail view share their selection.
+    void forgetTheLastChoice()
+    {
+        nameField().clear();
+        findChild<QAbstractItemView*>(QStringLiteral("listView"))->selectionModel()->clear();
+    }
+
+    QLineEdit& nameField() const { return *findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+    QCompleter* completer_ = nullptr; // the name field's, which the dialog owns
 };
-
-// Runs the dialog, opening in folder.
-QString runDialog(QFileDialog::AcceptMode mode, const QString& title, const QList<FileFilter>& filters,
-                  const QString& folder)
-{
-    FileDialog dialog(QApplication::activeWindow(), title, folder);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    const QStringList names = nameFilters(filters);
-    dialog.setNameFilters(names);
-    if (!names.isEmpty())
-        dialog.selectNameFilter(names.first());
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
-}
-
-} // namespace
 
 QStringList nameFilters(const QList<FileFilter>& filters)
 {
@@ -64,13 +104,16 @@ QStringList nameFilters(const QList<FileFilter>& filters)
     return result;
 }
 
+QtFileDialogs::QtFileDialogs() : dialog_(std::make_unique<KeptFileDialog>()) {}
+
+QtFileDialogs::~QtFileDialogs() = default;
+
 QString QtFileDialogs::openFile(const QString& title, const QList<FileFilter>& filters, const QString& folder)
 {
-    return runDialog(QFileDialog::AcceptOpen, title, filters, folder);
+    return dialog_->choose(QFileDialog::AcceptOpen, title, filters, folder);
 }
 
 QString QtFileDialogs::saveFile(const QString& title, const QList<FileFilter>& filters, const QString& folder)
 {
-    // Overwriting is confirmed by default and no default suffix is set.
-    return runDialog(QFileDialog::AcceptSave, title, filters, folder);
+    return dialog_->choose(QFileDialog::AcceptSave, title, filters, folder);
 }

@@ -11,7 +11,8 @@
 #include "platform/QtUrlOpener.h"
 
 // Owns the Qt implementations of the host-system services; platform() hands them out.
-// Needs a QApplication; lives as long as whatever it is handed to.
+// Needs a QApplication; lives as long as whatever it is handed to. The program makes it as
+// it starts, and the file dialog with it (QtFileDialogs).
 class QtPlatform {
 public:
     // The program folder is the executable's folder.

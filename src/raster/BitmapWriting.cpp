@@ -1,10 +1,12 @@
 #include "raster/Picture.h"
+#include "raster/PixelMemory.h"
 #include "raster/WholeFileWrite.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -37,13 +39,29 @@ bool fitsInBitmap(QSize size)
         <= std::numeric_limits<quint32>::max();
 }
 
-// Writes the whole bitmap file to device; false when the image cannot be written
-// in this format or the device refuses the bytes.
-bool writeBitmap(const QImage& source, QIODevice& device)
+// What writing a bitmap takes besides the device, got before anything is written.
+struct BitmapSource {
+    QImage image;          // Format_RGB32
+    std::vector<char> row; // one row of the file
+};
+
+// The picture's rows to write and room for one row of the file; nothing when the memory
+// cannot be had.
+std::optional<BitmapSource> bitmapSource(const QImage& picture)
 {
-    if (source.isNull() || !fitsInBitmap(source.size()))
-        return false;
-    const QImage image = source.format() == QImage::Format_RGB32 ? source : opaquePicture(source);
+    BitmapSource source;
+    source.image = picture.format() == QImage::Format_RGB32 ? picture : opaquePicture(picture);
+    const auto rowBytes = size_t(bitmapRowBytes(picture.width()));
+    if (source.image.isNull() || !reserveItems(source.row, rowBytes))
+        return std::nullopt;
+    source.row.resize(rowBytes); // within the room reserved; the padding stays zero
+    return source;
+}
+
+// Writes the whole bitmap file to device; false when the device refuses the bytes.
+bool writeBitmap(BitmapSource& source, QIODevice& device)
+{
+    const QImage& image = source.image;
     const int width = image.width();
     const int height = image.height();
     const qint64 rowBytes = bitmapRowBytes(width);
@@ -68,7 +86,7 @@ bool writeBitmap(const QImage& source, QIODevice& device)
     if (device.write(header, sizeof header) != qint64(sizeof header))
         return false;
 
-    std::vector<char> row(size_t(rowBytes), 0); // the padding stays zero
+    std::vector<char>& row = source.row;
     for (int y = height - 1; y >= 0; --y) {
         const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         char* out = row.data();
@@ -89,10 +107,15 @@ bool writeBitmap(const QImage& source, QIODevice& device)
 
 QByteArray bitmapBytes(const QImage& image)
 {
+    if (image.isNull() || !fitsInBitmap(image.size()))
+        return QByteArray();
+    std::optional<BitmapSource> source = bitmapSource(image);
+    if (!source)
+        return QByteArray();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!writeBitmap(image, buffer))
+    if (!writeBitmap(*source, buffer))
         return QByteArray();
     return bytes;
 }
@@ -106,5 +129,8 @@ QString saveBitmap(const QImage& image, const QString& path)
 
     if (const QFileInfo existing(path); existing.isFile() && !existing.isWritable())
         return QStringLiteral("The file is read-only.");
-    return writeWholeFile(path, [&image](QIODevice& file) { return writeBitmap(image, file); });
+    std::optional<BitmapSource> source = bitmapSource(image);
+    if (!source)
+        return QStringLiteral("There is not enough memory to save the picture.");
+    return writeWholeFile(path, [&source](QIODevice& file) { return writeBitmap(*source, file); });
 }

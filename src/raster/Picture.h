@@ -35,10 +35,13 @@ LoadedPicture loadPicture(const QString& path);
 QImage opaquePicture(QImage image);
 
 // The image as a 24-bit, bottom-up, uncompressed Windows bitmap file (BGR rows padded to
-// four bytes, 3780 pixels per metre). Empty for a null image or one too large for the format.
+// four bytes, 3780 pixels per metre). Empty for a null image, one too large for the format,
+// or when the memory for its rows cannot be had.
 QByteArray bitmapBytes(const QImage& image);
 
-// Writes the image to path as bitmapBytes would give it, replacing the file only once the
-// whole of it is written. Returns an empty text on success, else what went wrong (the
-// caller names the file); on failure an existing file at path keeps its old content.
+// Writes the image to path as bitmapBytes would give it, a row at a time, replacing the file
+// only once the whole of it is written. The memory it writes with is got before the file is
+// opened (raster/PixelMemory). Returns an empty text on success, else what went wrong, memory
+// short included (the caller names the file); on failure an existing file at path keeps its
+// old content.
 QString saveBitmap(const QImage& image, const QString& path);

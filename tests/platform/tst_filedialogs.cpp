@@ -1,16 +1,62 @@
 #include "TestSupport.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtPlatform.h"
+#include "raster/DrawingThreads.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <cerrno>
+#include <memory>
+
+#include <dlfcn.h>
+#include <pthread.h>
+
 namespace {
+
+// Every thread this program starts passes through the pthread_create below, which counts the
+// attempts and, while threads are refused, fails them as the system does when memory is short.
+std::atomic<int> threadStarts {0};
+std::atomic<bool> threadsRefused {false};
+
+} // namespace
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*run)(void*),
+                              void* argument) noexcept
+{
+    ++threadStarts;
+    if (threadsRefused)
+        return EAGAIN;
+    // The next definition is the sanitizers' own where they run, which then starts the thread.
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto next = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    return next(thread, attributes, run, argument);
+}
+
+namespace {
+
+// While one lives, no thread can be started; attempts() counts the tries meanwhile.
+class RefusedThreads {
+public:
+    RefusedThreads() : before_(threadStarts) { threadsRefused = true; }
+    ~RefusedThreads() { threadsRefused = false; }
+    RefusedThreads(const RefusedThreads&) = delete;
+    RefusedThreads& operator=(const RefusedThreads&) = delete;
+    int attempts() const { return threadStarts - before_; }
+
+private:
+    int before_;
+};
 
 const QList<FileFilter> PictureFilters {
     {QStringLiteral("All picture files"), QStringLiteral("*.bmp;*.gif;*.jpeg;*.jpg")},
@@ -19,6 +65,7 @@ const QList<FileFilter> PictureFilters {
 };
 
 struct Seen {
+    const QFileDialog* dialog = nullptr;
     QString title;
     QFileDialog::FileMode fileMode = QFileDialog::Directory;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
@@ -28,11 +75,21 @@ struct Seen {
     QStringList nameFilters;
     QString selectedFilter;
     QString folder; // where it opened
+    QString name;   // in the name field
+    qsizetype selectedItems = -1;
 };
 
 QString canonical(const QString& path)
 {
     return QFileInfo(path).canonicalFilePath();
+}
+
+// Picks path in the dialog: selects it and puts it in the name field, which selectFile
+// leaves as it is while the field has the keyboard.
+void pick(QFileDialog& dialog, const QString& path)
+{
+    dialog.selectFile(path);
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
 }
 
 // Looks at the next file dialog, then picks path in it (accepting) or cancels it when path is empty.
@@ -42,6 +99,7 @@ void answerNextDialog(Seen& seen, const QString& path)
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         if (dialog == nullptr)
             qFatal("a modal widget opened that is not a file dialog");
+        seen.dialog = dialog;
         seen.title = dialog->windowTitle();
         seen.fileMode = dialog->fileMode();
         seen.acceptMode = dialog->acceptMode();
@@ -51,12 +109,31 @@ void answerNextDialog(Seen& seen, const QString& path)
         seen.nameFilters = dialog->nameFilters();
         seen.selectedFilter = dialog->selectedNameFilter();
         seen.folder = canonical(dialog->directory().absolutePath());
+        seen.name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        // The list and the detail view share their selection.
+        seen.selectedItems =
+            dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"))->selectionModel()->selectedRows().size();
         if (path.isEmpty()) {
             dialog->reject();
         } else {
-            dialog->selectFile(path);
+            pick(*dialog, path);
             static_cast<QDialog*>(dialog)->accept();
         }
+        if (dialog->isVisible())
+            static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
+    });
+}
+
+// Types a name into the next file dialog's name field, key by key as a user does, and
+// presses Return.
+void typeIntoNextDialog(const QString& typed)
+{
+    whenModalOpens([typed](QWidget* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr)
+            qFatal("the file dialog has no name field");
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
         if (dialog->isVisible())
             static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
     });
@@ -200,6 +277,123 @@ private slots:
         QCOMPARE(chosen, good);
         QCOMPARE(refusals.size(), 1);
         QVERIFY2(refusals[0].contains(named), qPrintable(refusals[0]));
+    }
+
+    // The dialogs are made with the platform, as the program starts: choosing a file later,
+    // typing its name included, starts no thread, which memory short might not give.
+    void choosingAFileStartsNoThread_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("open") << false << "picture.bmp";
+        QTest::newRow("save") << true << "new picture.bmp";
+    }
+    void choosingAFileStartsNoThread()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, typed);
+        FakePlatform fake;
+        fake.makeFile(QStringLiteral("picture.bmp"), "BM");
+        keepDrawingThreads(); // as the program does first: painting the dialog then starts none
+        QtPlatform qt(fake.folder());
+        FileDialogs& dialogs = *qt.platform().fileDialogs;
+
+        typeIntoNextDialog(typed);
+        QString chosen;
+        int attempts = 0;
+        {
+            RefusedThreads refused;
+            chosen = save ? dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters, fake.folder())
+                          : dialogs.openFile(QStringLiteral("Open..."), PictureFilters, fake.folder());
+            attempts = refused.attempts();
+        }
+        QCOMPARE(attempts, 0);
+        QCOMPARE(chosen, fake.folder() + QLatin1Char('/') + typed);
+    }
+
+    // One dialog serves every call, open and save, and each call shows it as new: its mode,
+    // its title, the first filter, the folder given, no file chosen, whatever the last call
+    // left.
+    void eachCallShowsTheDialogAsNew_data()
+    {
+        QTest::addColumn<bool>("saveFirst");
+        QTest::addColumn<bool>("saveThen");
+        QTest::newRow("open, then open") << false << false;
+        QTest::newRow("save, then save") << true << true;
+        QTest::newRow("save, then open") << true << false;
+        QTest::newRow("open, then save") << false << true;
+    }
+    void eachCallShowsTheDialogAsNew()
+    {
+        QFETCH(bool, saveFirst);
+        QFETCH(bool, saveThen);
+        FakePlatform fake;
+        const QString picture = fake.makeFile(QStringLiteral("picture.bmp"), "BM");
+        QtFileDialogs dialogs;
+        const auto ask = [&](bool save, const QString& title) {
+            return save ? dialogs.saveFile(title, PictureFilters, fake.folder())
+                        : dialogs.openFile(title, PictureFilters, fake.folder());
+        };
+
+        QPointer<QFileDialog> first;
+        whenModalOpens([&](QWidget* widget) {
+            first = static_cast<QFileDialog*>(widget);
+            first->selectNameFilter(nameFilters(PictureFilters).last());
+            pick(*first, picture);
+            static_cast<QDialog*>(first)->accept();
+            if (first->isVisible())
+                static_cast<QDialog*>(first)->done(QDialog::Rejected);
+        });
+        if (saveFirst) // the dialog asks whether to replace the file
+            whenModalOpens([](QWidget* widget) {
+                auto* question = qobject_cast<QMessageBox*>(widget);
+                if (question == nullptr)
+                    qFatal("no question whether to replace the file");
+                question->button(QMessageBox::Yes)->click();
+            });
+        QCOMPARE(ask(saveFirst, QStringLiteral("First")), picture);
+        QVERIFY(first); // kept for the next call
+
+        Seen seen;
+        answerNextDialog(seen, QString());
+        QCOMPARE(ask(saveThen, QStringLiteral("Second")), QString());
+        QCOMPARE(seen.dialog, first.data());
+        QCOMPARE(seen.acceptMode, saveThen ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        QCOMPARE(seen.fileMode, saveThen ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        QCOMPARE(seen.title, QStringLiteral("Second"));
+        QCOMPARE(seen.selectedFilter, nameFilters(PictureFilters).first());
+        QCOMPARE(seen.folder, canonical(fake.folder()));
+        QCOMPARE(seen.name, QString());
+        QCOMPARE(seen.selectedItems, 0);
+    }
+
+    // A dialog opens over the active window, whose child it is for the call only: that
+    // window's end leaves the dialog to the next call.
+    void theDialogBelongsToTheActiveWindowForTheCallOnly()
+    {
+        FakePlatform fake;
+        QtFileDialogs dialogs;
+        auto window = std::make_unique<QWidget>();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        QWidget* parentDuringTheCall = nullptr;
+        QPointer<QFileDialog> shown;
+        whenModalOpens([&](QWidget* widget) {
+            shown = static_cast<QFileDialog*>(widget);
+            parentDuringTheCall = widget->parentWidget();
+            shown->reject();
+        });
+        QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters, fake.folder()), QString());
+        QCOMPARE(parentDuringTheCall, window.get());
+        QVERIFY(shown); // kept for the next call
+        QCOMPARE(shown->parentWidget(), nullptr);
+
+        window.reset();
+        typeIntoNextDialog(QStringLiteral("picture"));
+        QCOMPARE(dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters, fake.folder()),
+                 fake.folder() + QStringLiteral("/picture"));
     }
 };
 

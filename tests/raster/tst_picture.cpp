@@ -1,6 +1,7 @@
 #include "raster/JpegReaderWatch.h"
 #include "raster/Picture.h"
 #include "raster/PictureFile.h"
+#include "raster/PixelMemory.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -1267,19 +1268,34 @@ private slots:
         QCOMPARE(loaded.image.pixel(8999, 8999), qRgb(255, 0, 0)); // the background colour
     }
 
+    void failedSaveLeavesTheOldFile_data()
+    {
+        QTest::addColumn<bool>("diskFull"); // else memory is short
+        QTest::newRow("the disk is full") << true;
+        QTest::newRow("memory is short") << false;
+    }
     void failedSaveLeavesTheOldFile()
     {
+        QFETCH(bool, diskFull);
         const QString path = write(QStringLiteral("old.bmp"), QByteArray("old bytes"));
-        // Writing stops with an error after a few kilobytes, as on a full disk.
-        rlimit previous {};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &previous) == 0);
-        rlimit small = previous;
-        small.rlim_cur = 4096;
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const QString error = saveBitmap(patternImage(200, 200), path);
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
+        QString error;
+        if (diskFull) {
+            // Writing stops with an error after a few kilobytes, as on a full disk.
+            rlimit previous {};
+            QVERIFY(getrlimit(RLIMIT_FSIZE, &previous) == 0);
+            rlimit small = previous;
+            small.rlim_cur = 4096;
+            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+            QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+            error = saveBitmap(patternImage(200, 200), path);
+            setrlimit(RLIMIT_FSIZE, &previous);
+            std::signal(SIGXFSZ, previousHandler);
+        } else {
+            // Less than one row of the file.
+            const ScarcePixelMemory scarce(200 * 3 - 1);
+            error = saveBitmap(patternImage(200, 200), path);
+            QCOMPARE(error, QStringLiteral("There is not enough memory to save the picture."));
+        }
 
         QVERIFY(!error.isEmpty());
         QVERIFY2(!error.contains(path), qPrintable(error));

@@ -5,6 +5,7 @@
 #include "document/PaintCanvas.h"
 #include "document/frmPaint.h"
 #include "raster/Picture.h"
+#include "raster/PixelMemory.h"
 #include "shell/ActiveDocument.h"
 #include "shell/DialogAPI.h"
 #include "shell/EditCommands.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -423,6 +425,8 @@ private slots:
         QTest::newRow("Save As under a file, not a folder") << true << "under a file";
         QTest::newRow("Save to a read-only file") << false << "read-only file";
         QTest::newRow("Save after the file's folder went away") << false << "folder gone";
+        QTest::newRow("Save As short of memory") << true << "no memory";
+        QTest::newRow("Save short of memory") << false << "no memory";
     }
 
     void failedSaveChangesNothing()
@@ -435,9 +439,15 @@ private slots:
         QString target = opened;
         if (saveAs)
             target = blocked == "read-only file" ? shell.path(QStringLiteral("locked.bmp"))
-                                                 : shell.path(QStringLiteral("opened.bmp/inside.bmp"));
-        // The file that must keep its old bytes; none when its folder is gone.
-        const QString old = blocked == "read-only file" ? target : blocked == "under a file" ? opened : QString();
+                     : blocked == "no memory"     ? shell.path(QStringLiteral("new.bmp"))
+                                                  : shell.path(QStringLiteral("opened.bmp/inside.bmp"));
+        // The file that must keep its old bytes; none when its folder is gone or the save
+        // was to make a new one.
+        QString old;
+        if (blocked == "read-only file" || (blocked == "no memory" && !saveAs))
+            old = target;
+        else if (blocked == "under a file")
+            old = opened;
         if (!old.isEmpty()) {
             QFile file(old);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -457,15 +467,24 @@ private slots:
         paint->document().Dirty = true;
         const QString title = paint->windowTitle();
         shell.fake.fileDialogs.answers << target;
-        if (saveAs)
-            shell.files->SaveAs();
-        else
-            shell.files->Save();
+        {
+            // Memory gives less than one row of the file.
+            std::optional<ScarcePixelMemory> scarce;
+            if (blocked == "no memory")
+                scarce.emplace(8 * 3 - 1);
+            if (saveAs)
+                shell.files->SaveAs();
+            else
+                shell.files->Save();
+        }
         QFile::setPermissions(shell.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(shell.promptKinds(), QList<Kind>{Kind::Error});
         QCOMPARE(shell.fake.prompts.calls[0].title, QStringLiteral("Save failed."));
         QCOMPARE(shell.fake.prompts.calls[0].text.count(target), 1);
+        if (blocked == "no memory")
+            QVERIFY2(shell.fake.prompts.calls[0].text.endsWith(QStringLiteral("There is not enough memory to save the picture.")),
+                     qPrintable(shell.fake.prompts.calls[0].text));
         QCOMPARE(shell.fake.fileDialogs.calls.size(), saveAs ? 1 : 0);
         QCOMPARE(paint->document().Path, opened);
         QCOMPARE(paint->windowTitle(), title);
