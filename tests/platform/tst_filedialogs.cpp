@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "ThreadStarts.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtPlatform.h"
 #include "raster/DrawingThreads.h"
@@ -15,48 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <atomic>
-#include <cerrno>
 #include <memory>
 
-#include <dlfcn.h>
-#include <pthread.h>
-
 namespace {
-
-// Every thread this program starts passes through the pthread_create below, which counts the
-// attempts and, while threads are refused, fails them as the system does when memory is short.
-std::atomic<int> threadStarts {0};
-std::atomic<bool> threadsRefused {false};
-
-} // namespace
-
-extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*run)(void*),
-                              void* argument) noexcept
-{
-    ++threadStarts;
-    if (threadsRefused)
-        return EAGAIN;
-    // The next definition is the sanitizers' own where they run, which then starts the thread.
-    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
-    static const auto next = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
-    return next(thread, attributes, run, argument);
-}
-
-namespace {
-
-// While one lives, no thread can be started; attempts() counts the tries meanwhile.
-class RefusedThreads {
-public:
-    RefusedThreads() : before_(threadStarts) { threadsRefused = true; }
-    ~RefusedThreads() { threadsRefused = false; }
-    RefusedThreads(const RefusedThreads&) = delete;
-    RefusedThreads& operator=(const RefusedThreads&) = delete;
-    int attempts() const { return threadStarts - before_; }
-
-private:
-    int before_;
-};
 
 const QList<FileFilter> PictureFilters {
     {QStringLiteral("All picture files"), QStringLiteral("*.bmp;*.gif;*.jpeg;*.jpg")},
@@ -302,10 +264,10 @@ private slots:
         QString chosen;
         int attempts = 0;
         {
-            RefusedThreads refused;
+            const ThreadStarts refused(0);
             chosen = save ? dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters, fake.folder())
                           : dialogs.openFile(QStringLiteral("Open..."), PictureFilters, fake.folder());
-            attempts = refused.attempts();
+            attempts = refused.asked();
         }
         QCOMPARE(attempts, 0);
         QCOMPARE(chosen, fake.folder() + QLatin1Char('/') + typed);
