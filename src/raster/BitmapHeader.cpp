@@ -1,5 +1,7 @@
 #include "raster/BitmapHeader.h"
 
+#include "raster/Picture.h"
+
 #include <algorithm>
 
 namespace {
@@ -27,6 +29,9 @@ qint64 readLE(QByteArrayView bytes, int at, int count)
 
 } // namespace
 
+// Every field has 32 bits at most, so the sums of a few and the colour table's bytes fit
+// in 64 bits; the rows' bytes, a product of three fields, are worked out only for a size
+// within a picture's limits.
 BitmapLayout bitmapLayout(QByteArrayView head)
 {
     BitmapLayout layout; // nothing, for a header the reader does not find whole
@@ -72,7 +77,9 @@ BitmapLayout bitmapLayout(QByteArrayView head)
     if ((compression == RunLength8 && bitsPerPixel == 8) || (compression == RunLength4 && bitsPerPixel == 4)) {
         layout.runBits = int(bitsPerPixel);
         layout.runBytes = readLE(head, 34, 4);
-    } else if ((compression == Uncompressed || compression == BitFields) && layout.width > 0 && bitsPerPixel > 0) {
+    } else if ((compression == Uncompressed || compression == BitFields) && layout.width > 0 && bitsPerPixel > 0
+               && !pictureTooLarge(layout.width, layout.height)) {
+        // At most 32000 pixels of 65535 bits a row, and 32000 rows: far within 64 bits.
         const qint64 rowBytes = (layout.width * bitsPerPixel + 31) / 32 * 4;
         layout.minimumFileSize = layout.pixelStart + rowBytes * layout.height;
     }

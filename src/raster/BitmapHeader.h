@@ -22,7 +22,9 @@ struct BitmapLayout {
     int runBits = 0;        // 8 or 4 when the reader decodes runs, else 0
     qint64 runBytes = 0;    // how many bytes of runs the header counts (0: it does not say)
     qint64 fileBytes = 0;   // how many bytes the file header says the file has (0: it does not say)
-    qint64 minimumFileSize = 0; // the least size that holds every row of uncompressed pixels
+    // The least size that holds every row of uncompressed pixels; 0 for other pixels, and
+    // for a size larger than a picture may have (pictureTooLarge), which is refused for that.
+    qint64 minimumFileSize = 0;
 
     // The sizes a 12-byte header gives, unsigned as the format has them; the reader takes
     // them as signed.

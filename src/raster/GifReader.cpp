@@ -1,6 +1,7 @@
 #include "raster/GifReader.h"
 
 #include "raster/ByteStream.h"
+#include "raster/GifFramePlacer.h"
 #include "raster/Picture.h"
 #include "raster/PixelMemory.h"
 
@@ -123,82 +124,31 @@ private:
     bool fileEnded_ = false;
 };
 
-// Where a frame's pixels go, in the order its data give them: row by row, or for an
-// interlaced frame every eighth row from the first, every eighth from the fifth, every fourth
-// from the third, then every second from the second. Pixels outside the picture are dropped.
-class FramePlacer {
-public:
-    FramePlacer(QImage& picture, const QRect& frame, bool interlaced)
-        : picture_(picture)
-        , frame_(frame)
-        , interlaced_(interlaced)
-        , left_(qint64(frame.width()) * frame.height())
-    {
-        startRow();
-    }
-
-    qint64 pixelsLeft() const { return left_; }
-
-    void put(QRgb colour)
-    {
-        if (row_ && x_ < picture_.width())
-            row_[x_] = colour;
-        --left_;
-        if (++x_ > frame_.right()) {
-            x_ = frame_.left();
-            nextRow();
-        }
-    }
-
-private:
-    static constexpr std::array<int, 4> PassStart {0, 4, 2, 1};
-    static constexpr std::array<int, 4> PassStep {8, 8, 4, 2};
-
-    void nextRow()
-    {
-        if (!interlaced_) {
-            ++y_;
-        } else {
-            y_ += PassStep[size_t(pass_)];
-            while (y_ >= frame_.height() && pass_ < 3)
-                y_ = PassStart[size_t(++pass_)];
-        }
-        startRow();
-    }
-
-    void startRow()
-    {
-        x_ = frame_.left();
-        const int y = frame_.top() + y_;
-        const bool inside = y < picture_.height() && y_ < frame_.height();
-        row_ = inside ? reinterpret_cast<QRgb*>(picture_.scanLine(y)) : nullptr;
-    }
-
-    QImage& picture_;
-    const QRect frame_;
-    const bool interlaced_;
-    qint64 left_;
-    int pass_ = 0;
-    int y_ = 0; // from the frame's top
-    int x_ = 0;
-    QRgb* row_ = nullptr;
-};
-
 // Decodes a frame's compressed data (variable-length codes, a string table growing to 4096
-// entries) into the placer until the frame is full. Damaged codes end it with false.
-bool decodeFrame(CodeReader& codes, int rootBits, FramePlacer& placer, const std::array<QRgb, 256>& colourOf)
+// entries) into the placer until the frame is full. Damaged codes end it with false. Every
+// code is read and checked; a string is worked out index by index only when it puts a pixel
+// on the picture (`workedOut` counts those indexes), else the placer passes over it.
+bool decodeFrame(CodeReader& codes, int rootBits, FramePlacer& placer, const std::array<QRgb, 256>& colourOf,
+                 qint64& workedOut)
 {
     const int clear = 1 << rootBits;
     const int end = clear + 1;
+    // Each entry is an earlier one's string (`prefix`) and one index more (`suffix`), with
+    // the length and first index of the whole; a root is the one index it stands for.
     std::array<std::uint16_t, TableSize> prefix {};
     std::array<std::uint8_t, TableSize> suffix {};
-    std::array<std::uint8_t, TableSize + 1> stack {};
+    std::array<std::uint16_t, TableSize> length {};
+    std::array<std::uint8_t, TableSize> first {};
+    for (int root = 0; root < clear; ++root) {
+        suffix[size_t(root)] = first[size_t(root)] = std::uint8_t(root);
+        length[size_t(root)] = 1;
+    }
+    std::array<std::uint8_t, TableSize> string {};
     int bits = rootBits + 1;
     int next = clear + 2;
     int previous = -1;
-    int first = 0; // the first index of the previous code's string
     while (placer.pixelsLeft() > 0) {
-        int code = codes.next(bits);
+        const int code = codes.next(bits);
         if (code < 0 || code == end)
             return true; // the data end early: the caller sees pixels left
         if (code == clear) {
@@ -210,33 +160,37 @@ bool decodeFrame(CodeReader& codes, int rootBits, FramePlacer& placer, const std
         if (previous < 0) {
             if (code >= clear)
                 return false;
-            placer.put(colourOf[size_t(code)]);
-            previous = first = code;
+        } else {
+            if (code > next || (code == next && next == TableSize))
+                return false;
+            if (next < TableSize) {
+                // The previous string and the first index of this code's, which is the
+                // previous string's own when this code names the entry made now.
+                const auto entry = size_t(next);
+                prefix[entry] = std::uint16_t(previous);
+                suffix[entry] = first[size_t(code == next ? previous : code)];
+                length[entry] = std::uint16_t(length[size_t(previous)] + 1);
+                first[entry] = first[size_t(previous)];
+                if (++next == (1 << bits) && bits < MaxCodeBits)
+                    ++bits;
+            }
+        }
+        previous = code;
+
+        const int stringLength = length[size_t(code)];
+        const qint64 count = std::min<qint64>(stringLength, placer.pixelsLeft());
+        if (!placer.reachesPicture(count)) {
+            placer.skip(count);
             continue;
         }
-        if (code > next || (code == next && next == TableSize))
-            return false;
-        const int read = code;
-        int depth = 0;
-        if (code == next) { // the previous string and its own first index
-            stack[size_t(depth++)] = std::uint8_t(first);
-            code = previous;
+        int at = code;
+        for (int i = stringLength - 1; i >= 0; --i) {
+            string[size_t(i)] = suffix[size_t(at)];
+            at = prefix[size_t(at)];
         }
-        while (code > end) {
-            stack[size_t(depth++)] = suffix[size_t(code)];
-            code = prefix[size_t(code)];
-        }
-        first = code;
-        stack[size_t(depth++)] = std::uint8_t(first);
-        if (next < TableSize) {
-            prefix[size_t(next)] = std::uint16_t(previous);
-            suffix[size_t(next)] = std::uint8_t(first);
-            if (++next == (1 << bits) && bits < MaxCodeBits)
-                ++bits;
-        }
-        previous = read;
-        while (depth > 0 && placer.pixelsLeft() > 0)
-            placer.put(colourOf[stack[size_t(--depth)]]);
+        workedOut += stringLength;
+        for (qint64 i = 0; i < count; ++i)
+            placer.put(colourOf[string[size_t(i)]]);
     }
     return true;
 }
@@ -364,7 +318,7 @@ GifPicture readGif(QIODevice& device)
 
     CodeReader codes(bytes);
     FramePlacer placer(picture.image, frame, frameFlags & Interlaced);
-    if (!decodeFrame(codes, rootBits, placer, colourOf))
+    if (!decodeFrame(codes, rootBits, placer, colourOf, picture.pixelsWorkedOut))
         return outcome(Outcome::Damaged, size);
     if (placer.pixelsLeft() > 0 || !codes.finish())
         return outcome(Outcome::CutShort, size);

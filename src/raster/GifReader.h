@@ -17,6 +17,10 @@ struct GifPicture {
     Outcome outcome = Outcome::Damaged;
     QImage image; // Format_RGB32 at the logical screen's size, when read
     QSize size;   // the picture's size, once known
+    // How many indexes of the frame's strings were worked out one by one, when read: only
+    // strings that put a pixel on the picture are, so this is at most 4096 times the
+    // picture's pixels however large the frame.
+    qint64 pixelsWorkedOut = 0;
 };
 
 // Reads the first picture of the GIF `device` holds (from the device's start): the logical

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRgb>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -93,6 +94,42 @@ inline QByteArray compressed(const QList<int>& indexes, int rootBits, Coding cod
     }
     if (coding.endCode)
         out.put(end, bits);
+    return out.finish();
+}
+
+// How the codes of zeroRun end.
+enum class RunEnd {
+    EndCode,
+    Damaged, // a clear code, then a code that names no string yet: no GIF holds that
+};
+
+// The compressed codes of a run of at least `pixels` pixels of index 0 (not yet in
+// sub-blocks), as an encoder that keeps its string table once full writes it: each code
+// names the table's newest string, one zero longer than the one before, until the table is
+// full; then its last string over and over.
+inline QByteArray zeroRun(qint64 pixels, int rootBits, RunEnd end = RunEnd::EndCode)
+{
+    constexpr int TableSize = 4096;
+    const int clear = 1 << rootBits;
+    BitWriter out;
+    int bits = rootBits + 1;
+    out.put(clear, bits);
+    out.put(0, bits);
+    qint64 written = 1;
+    int next = clear + 2; // the entry the reader makes on reading the next code
+    while (written < pixels) {
+        const int code = std::min(next, TableSize - 1);
+        out.put(code, bits);
+        written += code - clear; // entry clear + 2 is two zeros, each later one a zero longer
+        if (next < TableSize && ++next == (1 << bits) && bits < 12)
+            ++bits;
+    }
+    if (end == RunEnd::Damaged) {
+        out.put(clear, bits);
+        out.put(clear + 2, rootBits + 1);
+    } else {
+        out.put(clear + 1, bits);
+    }
     return out.finish();
 }
 

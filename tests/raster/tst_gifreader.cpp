@@ -1,5 +1,6 @@
 #include "GifFixture.h"
 
+#include "raster/GifReader.h"
 #include "raster/Picture.h"
 
 #include <QBuffer>
@@ -39,6 +40,23 @@ QList<int> runs(QSize size, int colours)
     QList<int> indexes;
     for (int i = 0; i < size.width() * size.height(); ++i)
         indexes.append(i / 97 % colours);
+    return indexes;
+}
+
+// Runs of one index, 1 to 400 long, by turns with stretches of noise: the strings of the
+// data are short and long, many reaching over a row's end.
+QList<int> patchwork(QSize size, int colours, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QList<int> indexes;
+    const qsizetype count = qsizetype(size.width()) * size.height();
+    while (indexes.size() < count) {
+        const int length = 1 + int(random.bounded(400));
+        const bool run = random.bounded(2) == 0;
+        const int index = int(random.bounded(colours));
+        for (int i = 0; i < length && indexes.size() < count; ++i)
+            indexes.append(run ? index : int(random.bounded(colours)));
+    }
     return indexes;
 }
 
@@ -134,6 +152,62 @@ void addFramesOnABackground()
     add("indexes past the frame's table", pastItsTable);
 }
 
+// Frames larger than their screen, placed so that they reach past its right edge, its
+// bottom, both, or lie beyond it, row by row and interlaced: the part on the screen is
+// drawn as the data give it, whatever long strings of the data begin or end off the screen.
+void addFramesReachingPastTheScreen()
+{
+    const struct {
+        const char* name;
+        QRect frame;
+    } placements[] = {
+        {"past the right edge", QRect(25, 3, 150, 20)},
+        {"past the bottom", QRect(5, 12, 30, 90)},
+        {"past both", QRect(12, 9, 150, 90)},
+        {"over the whole screen", QRect(0, 0, 150, 90)},
+        {"three columns, the last past the right edge", QRect(38, 0, 3, 90)},
+        {"right of the screen", QRect(40, 0, 20, 20)},
+        {"below the screen", QRect(0, 30, 20, 20)},
+    };
+    for (const auto& placement : placements) {
+        for (const bool interlaced : {false, true}) {
+            Gif gif;
+            gif.screen = QSize(40, 30);
+            gif.globalTable = spreadColours(16);
+            gif.background = 3;
+            gif.frame = placement.frame;
+            gif.interlaced = interlaced;
+            gif.indexes = patchwork(placement.frame.size(), 16, quint32(placement.frame.left() + placement.frame.top()));
+            QTest::addRow("%s%s", placement.name, interlaced ? ", interlaced" : "")
+                << gif.file() << expectedPicture(gif) << false;
+        }
+    }
+}
+
+// A GIF of two colours on `screen` whose frame is one run of index 0 (zeroRun).
+Gif zeroRunGif(QSize screen, QRect frame, bool interlaced)
+{
+    Gif gif;
+    gif.screen = screen;
+    gif.globalTable = {qRgb(200, 0, 0), qRgb(0, 0, 200)};
+    gif.background = 1;
+    gif.frame = frame;
+    gif.interlaced = interlaced;
+    return gif;
+}
+
+// The picture of zeroRunGif: the frame's part of the screen in index 0's colour.
+QImage zeroRunPicture(const Gif& gif)
+{
+    QImage picture(gif.screen, QImage::Format_RGB32);
+    picture.fill(gif.globalTable[1]);
+    const QRect covered = gif.frame.intersected(picture.rect());
+    for (int y = covered.top(); y <= covered.bottom(); ++y)
+        for (int x = covered.left(); x <= covered.right(); ++x)
+            picture.setPixel(x, y, gif.globalTable[0]);
+    return picture;
+}
+
 } // namespace
 
 class GifReaderTest : public QObject {
@@ -177,6 +251,7 @@ private slots:
         interlaced.interlaced = true;
         add("interlaced", interlaced);
         addFramesOnABackground();
+        addFramesReachingPastTheScreen();
     }
     void decodesEveryPixel()
     {
@@ -219,7 +294,24 @@ private slots:
         short_.indexes = gif.indexes.mid(0, 150);
         QTest::newRow("an end code before the frame is full") << short_.file() << cut;
 
+        // Cut or damaged where the frame lies off its screen.
+        const Gif offScreen = zeroRunGif(QSize(8, 8), QRect(0, 0, 300, 300), false);
+        const int rootBits = offScreen.codeRootBits();
+        const QByteArray zeros = GifFixture::zeroRun(300 * 300, rootBits);
+        QTest::newRow("an end code before the frame is full, off the screen")
+            << offScreen.head() + GifFixture::subBlocks(GifFixture::zeroRun(300 * 200, rootBits)) + char(0x3B) << cut;
+        QTest::newRow("cut in the frame's data, off the screen")
+            << offScreen.head() + GifFixture::subBlocks(zeros.left(zeros.size() / 2), false) << cut;
+        QTest::newRow("data ended and closed early, off the screen")
+            << offScreen.head() + GifFixture::subBlocks(zeros.left(zeros.size() / 2)) + char(0x3B) << cut;
+
         const QString damaged = QStringLiteral("damaged");
+        const QByteArray damagedZeros = GifFixture::zeroRun(300 * 200, rootBits, GifFixture::RunEnd::Damaged);
+        QTest::newRow("a code that names no string, off the screen")
+            << offScreen.head() + GifFixture::subBlocks(damagedZeros) + char(0x3B) << damaged;
+        const Gif offScreenInterlaced = zeroRunGif(QSize(8, 8), QRect(0, 0, 300, 300), true);
+        QTest::newRow("a code that names no string, off the screen, interlaced")
+            << offScreenInterlaced.head() + GifFixture::subBlocks(damagedZeros) + char(0x3B) << damaged;
         const Gif small = fullFrame(QSize(4, 4), 4, noise(QSize(4, 4), 4, 9));
         // With root bits 2 the first codes are 3 bits wide: clear (4), then 7, which is no
         // string yet.
@@ -244,6 +336,44 @@ private slots:
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
         QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+    }
+
+    // A frame far larger than its screen costs what the screen needs, not what the frame
+    // does: each string worked out index by index puts a pixel on the picture, so no more
+    // than 4096 indexes (the longest string there can be) are worked out for each pixel of
+    // the picture. The frames, up to 65535 pixels a side, are one run of index 0 in strings
+    // as long as they can be.
+    void framesFarLargerThanTheScreenCostWhatTheScreenNeeds_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<bool>("interlaced");
+        const QRect largest(0, 0, 65535, 65535);
+        QTest::newRow("65535 x 65535 on one pixel") << QSize(1, 1) << largest << false;
+        QTest::newRow("65535 x 65535 on one pixel, interlaced") << QSize(1, 1) << largest << true;
+        QTest::newRow("65535 x 65535 from inside the screen") << QSize(8, 8) << QRect(5, 6, 65535, 65535) << false;
+        QTest::newRow("65535 x 65535 right of the screen") << QSize(8, 8) << QRect(8, 0, 65535, 65535) << false;
+        QTest::newRow("65535 wide on one column") << QSize(1, 16) << QRect(0, 0, 65535, 16) << false;
+        QTest::newRow("65535 wide on one column, interlaced") << QSize(1, 16) << QRect(0, 0, 65535, 64) << true;
+        QTest::newRow("65535 tall on one row") << QSize(16, 1) << QRect(0, 0, 16, 65535) << false;
+        QTest::newRow("65535 tall on eight rows, interlaced") << QSize(4, 8) << QRect(0, 0, 4, 65535) << true;
+    }
+    void framesFarLargerThanTheScreenCostWhatTheScreenNeeds()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QRect, frame);
+        QFETCH(bool, interlaced);
+        const Gif gif = zeroRunGif(screen, frame, interlaced);
+        const qint64 framePixels = qint64(frame.width()) * frame.height();
+        QBuffer file;
+        file.setData(gif.head() + GifFixture::subBlocks(GifFixture::zeroRun(framePixels, gif.codeRootBits())) + char(0x3B));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const GifPicture picture = readGif(file);
+        QCOMPARE(picture.outcome, GifPicture::Outcome::Read);
+        QCOMPARE(picture.image, zeroRunPicture(gif));
+        const qint64 screenPixels = qint64(screen.width()) * screen.height();
+        QVERIFY2(picture.pixelsWorkedOut <= 4096 * screenPixels,
+                 qPrintable(QStringLiteral("%1 indexes worked out").arg(picture.pixelsWorkedOut)));
     }
 };
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -1041,6 +1042,65 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         const LoadedPicture loaded = loadPicture(write(QStringLiteral("declared.bmp"), bytes));
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+    }
+
+    // Header fields at the ends of their ranges are refused with what is wrong with them, and
+    // working out the sizes they declare overflows nothing (the sanitizers stop at an
+    // overflow): sizes far past any picture, top-down heights of the most rows a header can
+    // give, the most bits a pixel, the most colours, pixels that begin as far on as a header
+    // can put them, headers and runs of the most bytes.
+    void bitmapHeadersAtTheirExtremesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        constexpr int Most = std::numeric_limits<qint32>::max();
+        constexpr int Least = std::numeric_limits<qint32>::min();
+        constexpr quint32 AllOnes = 0xFFFFFFFFu;
+        const auto header = [](int width, int height, int bits) {
+            QByteArray bytes = bitmapHeaderClaiming(width, height);
+            setLE16(bytes, 28, quint16(bits));
+            return bytes;
+        };
+        const auto with = [](QByteArray bytes, int at, quint32 value) {
+            setLE32(bytes, at, value);
+            return bytes;
+        };
+        QTest::newRow("2147483647 x 2147483647 at 24 bits")
+            << header(Most, Most, 24) << "too large: 2147483647 x 2147483647 pixels";
+        QTest::newRow("2147483647 x 2147483647 at 32 bits, pixels at byte 2147483647")
+            << with(header(Most, Most, 32), 10, quint32(Most)) << "too large: 2147483647 x 2147483647 pixels";
+        QTest::newRow("2147483647 columns, one row") << header(Most, 1, 24) << "too large: 2147483647 x 1 pixels";
+        QTest::newRow("one column, 2147483647 rows") << header(1, Most, 24) << "too large: 1 x 2147483647 pixels";
+        QTest::newRow("2147483647 columns, 2147483648 rows top-down")
+            << header(Most, Least, 24) << "too large: 2147483647 x 2147483648 pixels";
+        QTest::newRow("32000 columns, 2147483648 rows top-down")
+            << header(32000, Least, 32) << "too large: 32000 x 2147483648 pixels";
+        QTest::newRow("2147483647 x 2147483647 at 65535 bits")
+            << header(Most, Most, 65535) << "too large: 2147483647 x 2147483647 pixels";
+        QTest::newRow("-2147483648 columns") << header(Least, 16, 24) << "cannot be read";
+        QTest::newRow("32000 x 32000 at 65535 bits") << header(32000, 32000, 65535) << "too large: 32000 x 32000 pixels";
+        QTest::newRow("16 x 16 at 65535 bits") << header(16, 16, 65535) << "file ends before its last row";
+        QTest::newRow("4294967295 colours at 8 bits")
+            << with(header(16, 16, 8), 46, AllOnes) << "colour table of 4294967295 colours is larger";
+        QTest::newRow("4294967295 colours at 1 bit, 2147483647 x 2147483647")
+            << with(header(Most, Most, 1), 46, AllOnes) << "colour table of 4294967295 colours is larger";
+        QTest::newRow("pixels at byte 2147483647") << with(header(16, 16, 24), 10, quint32(Most))
+                                                   << "file ends before its last row";
+        QTest::newRow("pixels at byte 4294967295") << with(header(16, 16, 24), 10, AllOnes)
+                                                   << "file ends before its last row";
+        QTest::newRow("a header of 2147483647 bytes")
+            << with(header(32000, 32000, 24), 14, quint32(Most)) << "cannot be read";
+        QTest::newRow("runs of 4294967295 bytes in a file of as many")
+            << with(with(with(header(16, 16, 8), 30, 1), 34, AllOnes), 2, AllOnes) << "cut short";
+    }
+    void bitmapHeadersAtTheirExtremesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("extreme.bmp"), bytes));
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.image.isNull());
         QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
