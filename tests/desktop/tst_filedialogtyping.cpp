@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "platform/QtFileDialogs.h"
+#include "shell/DialogAPI.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,11 +12,6 @@
 #include <QWidget>
 
 namespace {
-
-const QList<FileFilter> PictureFilters {
-    {QStringLiteral("All picture files"), QStringLiteral("*.bmp;*.gif;*.jpeg;*.jpg")},
-    {QStringLiteral("All files"), QStringLiteral("*.*")},
-};
 
 // Types text into the next modal dialog once it has the keyboard, then presses Return. A
 // dialog Return left open is closed as Escape closes it.
@@ -71,8 +67,8 @@ private slots:
 
         for (int call = 0; call < 2; ++call) { // the kept dialog as new and once more
             typeIntoNextDialog(typed);
-            const QString chosen = save ? dialogs.saveFile(QStringLiteral("Save As..."), PictureFilters, fake.folder())
-                                        : dialogs.openFile(QStringLiteral("Open..."), PictureFilters, fake.folder());
+            const QString chosen = save ? dialogs.saveFile(QStringLiteral("Save As..."), PictureFileFilter(), fake.folder())
+                                        : dialogs.openFile(QStringLiteral("Open..."), PictureFileFilter(), fake.folder());
             QCOMPARE(chosen, typed);
             QTest::qWait(1000); // the listing comes in
             const QWidget* popup = shownPopup();

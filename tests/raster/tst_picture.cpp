@@ -482,6 +482,16 @@ private:
         return file.readAll();
     }
 
+    // Opens `bytes` written to a file `name` and expects them refused with a reason that
+    // says `reason`.
+    void refusedWithReason(const QString& name, const QByteArray& bytes, const QString& reason)
+    {
+        const LoadedPicture loaded = loadPicture(write(name, bytes));
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.image.isNull());
+        QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+    }
+
 private slots:
     void initTestCase() { QVERIFY(dir_.isValid()); }
 
@@ -674,11 +684,8 @@ private slots:
         QFETCH(int, bits);
         QFETCH(QSize, size);
         QFETCH(QByteArray, runs);
-        const LoadedPicture loaded =
-            loadPicture(write(QStringLiteral("short runs.bmp"), runLengthBitmap(bits, size.width(), size.height(), runs)));
-        QVERIFY(!loaded.ok());
-        QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
+        refusedWithReason(QStringLiteral("short runs.bmp"), runLengthBitmap(bits, size.width(), size.height(), runs),
+                          QStringLiteral("cut short"));
     }
 
     // Runs cut where a command ends and closed again with the end mark are whole runs of a
@@ -711,10 +718,7 @@ private slots:
         QVERIFY(loadPicture(write(QStringLiteral("whole runs.bmp"), whole)).ok());
         const qsizetype pixels = whole.size() - QByteArray::fromHex(runs).size();
         const QByteArray cut = whole.left(pixels + kept) + QByteArray::fromHex("0001");
-        const LoadedPicture loaded = loadPicture(write(QStringLiteral("closed runs.bmp"), cut));
-        QVERIFY(!loaded.ok());
-        QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
+        refusedWithReason(QStringLiteral("closed runs.bmp"), cut, QStringLiteral("cut short"));
     }
 
     // Files cut short that a reader decodes without an error, with pixels that are not the
@@ -752,10 +756,7 @@ private slots:
     void picturesCutShortAreRefused()
     {
         QFETCH(QByteArray, bytes);
-        const LoadedPicture loaded = loadPicture(write(QStringLiteral("cut short"), bytes));
-        QVERIFY(!loaded.ok());
-        QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(QStringLiteral("cut short")), qPrintable(loaded.error));
+        refusedWithReason(QStringLiteral("cut short"), bytes, QStringLiteral("cut short"));
     }
 
     // The whole hand-made JPEGs that the cut-short table cuts open with their pixels.
@@ -1041,10 +1042,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
-        const LoadedPicture loaded = loadPicture(write(QStringLiteral("declared.bmp"), bytes));
-        QVERIFY(!loaded.ok());
-        QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+        refusedWithReason(QStringLiteral("declared.bmp"), bytes, reason);
     }
 
     // Header fields at the ends of their ranges are refused with what is wrong with them, and
@@ -1100,10 +1098,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
-        const LoadedPicture loaded = loadPicture(write(QStringLiteral("extreme.bmp"), bytes));
-        QVERIFY(!loaded.ok());
-        QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+        refusedWithReason(QStringLiteral("extreme.bmp"), bytes, reason);
     }
 
     // A file is read as it is decoded, never whole first: a 20 GB file that is no picture is
@@ -1312,10 +1307,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        const LoadedPicture loaded = loadPicture(write(name, bytes));
-        QVERIFY(!loaded.ok());
-        QVERIFY(loaded.image.isNull());
-        QVERIFY2(loaded.error.contains(QStringLiteral("too large")), qPrintable(loaded.error));
+        refusedWithReason(name, bytes, QStringLiteral("too large"));
     }
 
     void largePictureWithinTheLimitsLoads()
